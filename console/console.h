@@ -1,0 +1,114 @@
+#pragma once
+// What the programs call to talk to the user: the text screen, the graphics
+// page, keys, line input and sound. Everything reaches the outside world
+// through a Backend: the terminal in the programs, a script in the tests.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/graphics.h"
+#include "console/screen.h"
+
+namespace console {
+
+enum class KeyCode : std::uint8_t { Char, Enter, Esc, Backspace, Up, Down, Left, Right, F2, Other };
+
+/// A key event. For Char, `ch` is the printable character with its case.
+struct Key {
+  KeyCode code = KeyCode::Other;
+  char ch = 0;
+  bool Is(char c) const { return code == KeyCode::Char && ch == c; }
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+/// A tone (hertz for ticks of 1/18.2 s) or the standard beep.
+struct SoundEvent {
+  int hertz = 0;
+  int ticks = 0;
+  bool beep = false;
+  friend bool operator==(const SoundEvent&, const SoundEvent&) = default;
+};
+
+/// Everything the user can see: the text screen, or the graphics page with
+/// the text printed on it.
+struct Display {
+  bool graphics = false;
+  TextScreen text;
+  GraphicsPage page;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  /// Brings the user's view up to date; called before every key read and sound.
+  virtual void Show(const Display& display) = 0;
+  /// The next key; blocks until one arrives.
+  virtual Key NextKey() = 0;
+  virtual void Play(const SoundEvent& sound) = 0;
+};
+
+struct Console {
+  Backend& backend;
+  std::filesystem::path work_dir;  ///< where every drive letter points
+  Display display;
+};
+
+/// Positions the cursor (clamped to the screen).
+void MoveCursor(Console& con, int row, int col);
+/// Sets the pen: foreground 0..15, or 16..31 for the same colour blinking;
+/// background 0..7.
+void SetColour(Console& con, int fg, int bg);
+/// Prints at the cursor, wrapping and scrolling inside the text window.
+void Print(Console& con, std::string_view text);
+/// Prints and ends the line.
+void PrintLine(Console& con, std::string_view text = {});
+/// Prints a number in free format (" 5 ", "-.25 ").
+void PrintNumber(Console& con, float value);
+/// Confines printing and clearing to rows top..bottom; the cursor goes to top.
+void SetTextWindow(Console& con, int top, int bottom);
+/// Releases the text window to the whole screen.
+void ResetTextWindow(Console& con);
+/// Clears the text window to the pen's background; the cursor goes to its top.
+void ClearTextWindow(Console& con);
+/// Releases the text window and clears the whole screen.
+void ClearScreen(Console& con);
+/// Switches to 40 or 80 columns (the screen is cleared).
+void SetColumns(Console& con, int cols);
+void ShowCursor(Console& con, bool shown);
+int CursorRow(const Console& con);
+int CursorCol(const Console& con);
+/// A cell of the text screen, as the user sees it.
+const Cell& CellAt(const Console& con, int row, int col);
+
+/// Shows the screen and waits for one key; nothing is echoed.
+Key WaitKey(Console& con);
+
+struct AskOptions {
+  bool question_mark = true;  ///< "? " after the prompt
+  bool stay_on_line = false;  ///< no line end after the answer
+};
+
+/// Prints the prompt (and "? "), then reads one line with echo at the
+/// cursor: printable keys are echoed in the pen colours, Backspace removes
+/// the last character, Esc removes all of them, Enter ends the answer, other
+/// keys are ignored. Returns the raw text typed.
+std::string Ask(Console& con, std::string_view prompt, AskOptions options = {});
+
+/// The answers of a line split at its commas ("3, 12" gives "3" and " 12").
+std::vector<std::string> SplitAnswers(std::string_view text);
+
+/// Sounds a tone of `hertz` for `ticks` clock ticks.
+void Tone(Console& con, int hertz, int ticks);
+void Beep(Console& con);
+
+/// Switches to the graphics page, cleared, with white text on black.
+void EnterGraphics(Console& con);
+/// Back to the 80-column text screen, cleared.
+void LeaveGraphics(Console& con);
+/// Draws a rectangle outline on the graphics page.
+void DrawBox(Console& con, int x1, int y1, int x2, int y2);
+
+}  // namespace console

@@ -1,0 +1,63 @@
+# Shell helpers for end-to-end tests: a program in a detached tmux pane of
+# a fixed size, keys sent to it, the pane's text and colours read back.
+# Source this file, then call e2e_start. Every tmux call uses a socket of
+# its own, so tests can run side by side.
+
+E2E_SOCKET="e2e_$$_${RANDOM}"
+E2E_DIR=$(mktemp -d)
+trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; rm -rf "$E2E_DIR"' EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "--- pane ---" >&2
+  e2e_capture >&2 || true
+  exit 1
+}
+
+# e2e_start COLS ROWS WORKDIR PROGRAM: runs PROGRAM in WORKDIR; when it ends
+# the terminal modes are written to $E2E_DIR/stty and its status to
+# $E2E_DIR/status.
+e2e_start() {
+  local cols=$1 rows=$2 workdir=$3 program=$4
+  rm -f "$E2E_DIR/status" "$E2E_DIR/stty"
+  # The wrapper shell outlives a Ctrl+C so it can record what the program left.
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x "$cols" -y "$rows" -c "$workdir" \
+    "trap : INT; TERM=xterm; export TERM; '$program'; echo \$? > '$E2E_DIR/status'; stty -a > '$E2E_DIR/stty'; sleep 60"
+  tmux -L "$E2E_SOCKET" set-option -g status off >/dev/null
+}
+
+e2e_keys() { tmux -L "$E2E_SOCKET" send-keys "$@"; }
+e2e_capture() { tmux -L "$E2E_SOCKET" capture-pane -p; }
+e2e_capture_colour() { tmux -L "$E2E_SOCKET" capture-pane -p -e; }
+e2e_row() { e2e_capture | sed -n "${1}p"; }
+
+# e2e_wait_for TEXT [SECONDS]: waits until the pane shows TEXT.
+e2e_wait_for() {
+  local text=$1 deadline=$((SECONDS + ${2:-10}))
+  until e2e_capture | grep -qF -- "$text"; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "timed out waiting for: $text"
+    sleep 0.1
+  done
+}
+
+# e2e_expect_row ROW TEXT: the pane's row (from 1) is exactly TEXT, trailing blanks ignored.
+e2e_expect_row() {
+  local got
+  got=$(e2e_row "$1" | sed 's/[[:space:]]*$//')
+  [ "$got" = "$2" ] || e2e_fail "row $1 is '$got', expected '$2'"
+}
+
+# e2e_wait_exit [SECONDS]: waits until the program has ended and checks that
+# it left the terminal usable: echo and canonical mode on again.
+e2e_wait_exit() {
+  local deadline=$((SECONDS + ${1:-10}))
+  until [ -s "$E2E_DIR/stty" ] && [ -s "$E2E_DIR/status" ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "the program did not end"
+    sleep 0.1
+  done
+  grep -qw -- '-icanon' "$E2E_DIR/stty" && e2e_fail "canonical mode left off"
+  grep -qw -- '-echo' "$E2E_DIR/stty" && e2e_fail "echo left off"
+  return 0
+}
+
+e2e_status() { cat "$E2E_DIR/status"; }

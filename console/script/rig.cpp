@@ -1,0 +1,55 @@
+#include "console/script/rig.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace console {
+
+ScratchDir::ScratchDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "fp_test_XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch directory");
+  path_ = pattern;
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void ScratchDir::Write(std::string_view name, const std::vector<std::string>& lines) const {
+  std::ofstream out(path_ / std::string(name), std::ios::binary);
+  for (const std::string& line : lines) out << line << "\r\n";
+}
+
+std::string ScratchDir::Read(std::string_view name) const {
+  std::ifstream in(path_ / std::string(name), std::ios::binary);
+  std::ostringstream body;
+  body << in.rdbuf();
+  return body.str();
+}
+
+bool Rig::Run(const std::function<void()>& f) {
+  try {
+    f();
+    return true;
+  } catch (const ScriptEnded&) {
+    return false;
+  }
+}
+
+const TextScreen& Rig::After(int n) const {
+  int enters = 0;
+  const std::vector<Key>& keys = backend.keys();
+  for (std::size_t k = 0; k < backend.used(); ++k) {
+    if (keys[k].code == KeyCode::Enter && ++enters == n) return AtKey(k + 1);
+  }
+  return Final();
+}
+
+const TextScreen& Rig::AtKey(std::size_t k) const {
+  return k < backend.seen.size() ? backend.seen[k].text : Final();
+}
+
+}  // namespace console

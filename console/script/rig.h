@@ -1,0 +1,54 @@
+#pragma once
+// Test fixture for dialogues: a scripted console working in a scratch
+// directory that is removed afterwards.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/script/scripted_backend.h"
+
+namespace console {
+
+/// A fresh directory under the system's temporary directory, removed with
+/// everything in it when the object goes.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  /// Writes a file under the directory with CR LF line ends.
+  void Write(std::string_view name, const std::vector<std::string>& lines) const;
+  /// A file's bytes, or "" if it does not exist.
+  std::string Read(std::string_view name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+class Rig {
+ public:
+  explicit Rig(std::string_view keys) : backend(keys), con{backend, dir.path(), {}} {}
+
+  /// Runs `f`; true if it returned, false if the keys ran out first.
+  bool Run(const std::function<void()>& f);
+  /// The screen once answer n (counted from 1) was ended with Enter, as the
+  /// user saw it at the next key read; the final screen if none followed.
+  const TextScreen& After(int n) const;
+  /// The screen as it stood when key k (from 0) was read.
+  const TextScreen& AtKey(std::size_t k) const;
+  /// The screen when the run ended.
+  const TextScreen& Final() const { return con.display.text; }
+  const std::vector<SoundEvent>& sounds() const { return backend.sounds; }
+
+  ScratchDir dir;
+  ScriptedBackend backend;
+  Console con;
+};
+
+}  // namespace console

@@ -1,0 +1,77 @@
+#include "korvel/control/program.h"
+#include "korvel/control/problem_driver.h"
+
+namespace korvel {
+
+using namespace console;
+
+namespace {
+
+void DrawMainMenu(Console& con) {
+  SetColour(con, 15, 1);
+  ClearScreen(con);
+  MoveCursor(con, 7, 9);
+  PrintLine(con, "WHAT WOULD YOU LIKE TO DO?");
+  MoveCursor(con, 8, 9);
+  PrintLine(con, "--------------------------");
+  PrintLine(con);
+  MoveCursor(con, 10, 9);
+  SetColour(con, 16 + 10, 1);
+  Print(con, "1");
+  SetColour(con, 15, 1);
+  Print(con, ". Start a new program and/or use partial input");
+  MoveCursor(con, 11, 12);
+  Print(con, "from a previous problem with the same # of depts.");
+  MoveCursor(con, 13, 9);
+  SetColour(con, 16 + 10, 1);
+  Print(con, "2");
+  SetColour(con, 15, 1);
+  Print(con, ". Recall a saved layout and continue analysis");
+  MoveCursor(con, 15, 9);
+  SetColour(con, 16 + 12, 1);
+  Print(con, "3");
+  SetColour(con, 12, 1);
+  Print(con, ". EXIT");
+  SetColour(con, 7, 0);
+}
+
+}  // namespace
+
+void MainMenu(ProblemState& ps, Console& con) {
+  DrawMainMenu(con);
+  DriverEntry entry;
+  for (;;) {
+    const Key key = WaitKey(con);
+    if (key.Is('1')) {
+      entry = DriverEntry::NewProblem;
+      break;
+    }
+    if (key.Is('2')) {
+      entry = DriverEntry::Recall;
+      break;
+    }
+    if (key.Is('3')) return;
+    MoveCursor(con, 10, 9);
+  }
+  if (entry == DriverEntry::Recall) {
+    ClearProblem(ps);
+    ps.RecallPending = true;
+  } else {
+    StartNewProblem(ps, con);
+  }
+  while (RunProblem(ps, con, entry)) {
+    StartNewProblem(ps, con);
+    entry = DriverEntry::NewProblem;
+  }
+}
+
+int RunProgram(Console& con) {
+  Tone(con, 2000, 1);
+  ProblemState ps;
+  ClearScreen(con);
+  ShowTitle(con);
+  MainMenu(ps, con);
+  return 0;
+}
+
+}  // namespace korvel

@@ -1,0 +1,110 @@
+#include "korvel/control/problem_driver.h"
+
+#include "console/numbers.h"
+#include "korvel/control/departments.h"
+#include "korvel/store/data_files.h"
+
+namespace korvel {
+
+using namespace console;
+
+namespace {
+
+// Reads the department count saved by an earlier problem. False (after
+// telling the user) when the file is missing or does not hold 1..20.
+bool LoadDeptCount(ProblemState& ps, Console& con) {
+  std::vector<double> values;
+  std::string err;
+  if (ReadNumberFile(con, kDeptCountFile, 1, &values, &err)) {
+    const double n = RoundHalfEven(values[0]);
+    if (n >= 1 && n <= kMaxDepts) {
+      ps.DeptCount = static_cast<int16>(n);
+      return true;
+    }
+    err = std::string(kDeptCountFile) + ": holds no department count from 1 to 20";
+  }
+  ReportFileError(con, err);
+  return false;
+}
+
+}  // namespace
+
+void StartNewProblem(ProblemState& ps, Console& con) {
+  for (;;) {
+    ClearScreen(con);
+    ClearProblem(ps);
+    SetColour(con, 6, 0);
+    PrintLine(con, "Will you need any of the data from the previous problem (i.e. if you had ");
+    ps.ReuseInput = Ask(con, "requested to save them - Y/N)");
+    if (IsYes(ps.ReuseInput)) {
+      SetColour(con, 7, 0);
+      if (!LoadDeptCount(ps, con)) continue;
+      ps.ReuseMark = true;
+      return;
+    }
+    if (IsNo(ps.ReuseInput)) break;
+  }
+  ps.SaveInput.clear();
+  AskDeptCount(ps, con);
+  AskSaveInput(ps, con);
+}
+
+void AskSaveInput(ProblemState& ps, Console& con) {
+  for (;;) {
+    ClearScreen(con);
+    SetColour(con, 1, 7);
+    MoveCursor(con, 8, 12);
+    Print(con, "Do you wish to SAVE your input data (i.e. # of Depts.,");
+    MoveCursor(con, 9, 12);
+    Print(con, "Items attributes, REL. chart, AREA/BLOCKS, DISTANCE)");
+    MoveCursor(con, 10, 12);
+    ps.SaveInput = Ask(con, "on disk? (Y/N)");
+    if (IsNo(ps.SaveInput)) return;
+    if (IsYes(ps.SaveInput)) break;
+  }
+  MoveCursor(con, 22, 13);
+  SetColour(con, 16 + 4, 7);
+  PrintLine(con, "(Place your disk in the A drive and hit ENTER to continue)");
+  Ask(con, "                (Make sure you have a SUBDIRECTORY named DATA on A)", {false, false});
+  SetColour(con, 1, 7);
+  ps.SaveNodalSize = true;
+  std::string err;
+  if (!WriteNumberFile(con, kDeptCountFile, {static_cast<double>(ps.DeptCount)}, &err)) ReportFileError(con, err);
+}
+
+bool AskAnotherProblem(Console& con) {
+  ClearScreen(con);
+  for (;;) {
+    MoveCursor(con, 18, 9);
+    const std::string answer = Ask(con, "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)");
+    if (IsYes(answer)) {
+      Tone(con, 2000, 1);
+      return true;
+    }
+    if (IsNo(answer)) return false;
+    Print(con, "Type Y/y for YES or N/n for NO");
+  }
+}
+
+bool RunProblem(ProblemState& ps, Console& con, DriverEntry entry) {
+  if (entry == DriverEntry::NewProblem) {
+    ClearScreen(con);
+    for (;;) {  // the handling-cost iteration repeats these steps
+      if (!ps.IterationMode && !IsYes(ps.ReuseInput)) {
+        PrintLine(con);
+        ClearTextWindow(con);
+        Ask(con, "HIT ENTER TO SEE THE TOTALS");
+      }
+      if (ps.IterationConverged) {
+        ps.IterationConverged = false;
+        break;
+      }
+      if (!ps.IterationMode) break;
+      ClearForIteration(ps);
+      if (!IsSilent(ps)) ClearScreen(con);
+    }
+  }
+  return AskAnotherProblem(con);
+}
+
+}  // namespace korvel

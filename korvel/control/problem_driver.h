@@ -1,0 +1,29 @@
+#pragma once
+// The problem driver: the steps of one problem in their fixed order, from
+// the reuse question to the question whether another problem is run.
+
+#include "console/console.h"
+#include "korvel/control/problem_state.h"
+
+namespace korvel {
+
+/// Where a problem is entered: a new problem from its first question, or a
+/// recalled layout at the modification loop.
+enum class DriverEntry { NewProblem, Recall };
+
+/// The new-problem flow's own questions: clears the screen and the
+/// workspace, asks the reuse question and, without reuse, the department
+/// count and the save question.
+void StartNewProblem(ProblemState& ps, console::Console& con);
+
+/// Runs one problem through the driver's steps, then asks whether another
+/// problem is run. True for yes (after the start-up tone again).
+bool RunProblem(ProblemState& ps, console::Console& con, DriverEntry entry);
+
+/// The save question of a new problem; a yes writes the department count.
+void AskSaveInput(ProblemState& ps, console::Console& con);
+
+/// "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)"; true for yes.
+bool AskAnotherProblem(console::Console& con);
+
+}  // namespace korvel

@@ -1,0 +1,169 @@
+#pragma once
+// The layout program's one workspace. Every dialogue and algorithm reads
+// and writes these tables directly. Departments, items and pairs count from
+// 1; index 0 exists and stays unused. Each table's upper bound is given by
+// its declaration (Table<T, 22> holds indices 0..22).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvel {
+
+template <typename T, int Last>
+using Table = std::array<T, Last + 1>;
+template <typename T, int LastRow, int LastCol>
+using Table2 = std::array<std::array<T, LastCol + 1>, LastRow + 1>;
+
+using int16 = std::int16_t;
+using real32 = float;
+
+inline constexpr int kMaxDepts = 20;
+inline constexpr int kMaxItems = 20;
+inline constexpr int kMaxPairs = 190;
+inline constexpr int kMaxBlocks = 608;
+
+/// What lives for the whole run: the answers and marks that decide what a
+/// new problem reads back, the iteration counters, and the handling tables
+/// that a later handling run overwrites.
+struct RunMarks {
+  bool ReuseMark = false;    ///< the reuse question was answered yes once in this run
+  std::string ReuseInput;    ///< answer to the reuse question of the current problem
+  std::string SaveInput;     ///< answer to the save question of the current problem
+  bool IterationMode = false;       ///< the handling-cost iteration is re-running the driver
+  bool ShowIterations = true;       ///< the re-runs are shown (off: silent)
+  bool IterationConverged = false;  ///< the iteration has ended
+  int16 PassNumber = 0;             ///< pass counter of the iteration; never reset
+  int16 ChartsMade = 0;             ///< handling-cost charts made in the run; never reset
+  Table2<std::string, 22, 22> MhAssignment{};  ///< "T", "C" or empty per pair
+  Table<int16, kMaxPairs> RequestedHandling{};  ///< per route: 8 conveyor, 4 truck, 0 none
+  Table<std::int32_t, kMaxPairs> ConveyorDailyCost{};  ///< per route, dollars a day; 32000 = not feasible
+  Table<int16, kMaxPairs> RouteTruckShortfall{};  ///< per route: largest truck type too small
+};
+
+/// Work tables and marks of the nodal placement.
+struct PlacementWork {
+  Table<int16, 22> SelectValue{};  ///< centre selection value, -999 once used
+  Table<int16, 22> CentreLog{};    ///< departments that served as centres
+  int16 CentreCount = 0;
+  Table<int16, 22> Candidates{};
+  int16 CandidateCount = 0;
+  bool AnyFound = false;
+  bool SelectFromPlaced = false;
+  bool FirstPlaced = false;
+  bool FixPending = false;
+  int16 CurrentCentre = 0;
+  int16 PickCount = 0;
+};
+
+/// Work tables and marks of the block construction.
+struct ConstructionWork {
+  Table<int16, 55> LayOrder{};
+  int16 OrderCount = 0;
+  int16 ExpandIndex = 0;
+  int16 LaidCount = 0;
+  Table<int16, 21> FirstBlockRow{};
+  Table<int16, 21> FirstBlockCol{};
+  Table<int16, 21> NeighbourSide{};  ///< 1 above, 2 left, 3 right, 4 below
+  Table<int16, 101> Neighbours{};
+  Table<int16, 650> SweepRow{};
+  Table<int16, 650> SweepCol{};
+  int16 RetryCount = 0;
+  bool RetryPending = false;
+  bool FixedStart = false;
+  bool NewFrame = false;
+};
+
+struct ProblemState : RunMarks, PlacementWork, ConstructionWork {
+  // Problem size and settings.
+  int16 DeptCount = 0;
+  int16 ItemCount = 0;
+  real32 BlockSide = 0;
+  int16 GridRows = 0;
+  int16 GridCols = 0;
+  int16 NodalSize = 0;
+  std::array<int16, 2> NodalCentre{};  ///< row, column
+  int16 LayoutScore = 0;
+  int16 LastScore = 0;
+  Table<int16, 100> ScoreHistory{};
+  int16 TotalBlocks = 0;
+  std::array<int16, 6> CodeValues{};  ///< A, E, I, O, U, X
+  bool BlocksTyped = false;
+
+  // Driver marks.
+  bool RecallPending = false;
+  bool FixedDepts = false;
+  bool SaveNodalSize = false;  ///< the next nodal-size computation is saved
+
+  // Department tables.
+  Table<int16, 21> DeptArea{};
+  Table<int16, 22> BlockCount{};
+  Table<int16, 21> ClosenessTotal{};
+  Table<int16, 22> PlacementOrder{};
+  int16 PlacedCount = 0;
+
+  // Department-pair tables.
+  Table2<std::string, 22, 22> RelCode{};
+  Table2<int16, 22, 22> RelValue{};
+  Table2<std::int32_t, 20, 20> FlowMatrix{};  ///< 32 bits, so large daily rates never wrap
+  Table2<int16, 22, 22> RouteCount{};
+  Table2<std::vector<int16>, 22, 22> RouteItems{};
+  Table2<int16, 22, 22> BlockGap{};
+  Table2<int16, 22, 22> DistanceMatrix{};
+
+  // Pair lists.
+  Table<std::int32_t, kMaxPairs> PairFlow{};
+  Table<int16, kMaxPairs> PairOrder{};
+
+  // Item tables.
+  Table<std::string, 22> ItemName{};
+  Table2<int16, 22, 4> ItemAttr{};  ///< 1 length, 2 width, 3 weight, 4 daily rate
+  Table<int16, kMaxPairs> ItemRate{};
+
+  // Layout tables.
+  Table2<int16, 12, 12> NodalDiagram{};
+  Table2<int16, 12, 12> NodalCopy{};
+  Table2<int16, 22, 50> LayoutGrid{};
+  Table2<int16, 22, 50> LayoutGridCopy{};
+};
+
+/// Clears the workspace for a new problem or a recall: every table, counter
+/// and mark of the problem, the placement and the construction. The run's
+/// marks, answers, iteration counters and handling tables survive.
+inline void ClearProblem(ProblemState& ps) {
+  const RunMarks keep = ps;
+  ps = ProblemState{};
+  static_cast<RunMarks&>(ps) = keep;
+}
+
+/// Clears what a re-run of the handling-cost iteration rebuilds: the layout
+/// tables, distances, totals, pair order, the placement and construction
+/// work, and the two answers. Chart, code values and blocks stay.
+inline void ClearForIteration(ProblemState& ps) {
+  ps.LayoutGrid = {};
+  ps.LayoutGridCopy = {};
+  ps.DistanceMatrix = {};
+  ps.NodalDiagram = {};
+  ps.NodalCopy = {};
+  ps.ClosenessTotal = {};
+  ps.PairOrder = {};
+  ps.PlacementOrder = {};
+  ps.PlacedCount = 0;
+  static_cast<PlacementWork&>(ps) = PlacementWork{};
+  static_cast<ConstructionWork&>(ps) = ConstructionWork{};
+  ps.ReuseInput.clear();
+  ps.SaveInput.clear();
+}
+
+/// The silent state: the iteration re-runs without showing anything.
+inline bool IsSilent(const ProblemState& ps) { return ps.IterationMode && !ps.ShowIterations; }
+
+/// A yes or no answer as the dialogues take it: exactly "Y"/"y" or "N"/"n".
+inline bool IsYes(const std::string& answer) { return answer == "Y" || answer == "y"; }
+inline bool IsNo(const std::string& answer) { return answer == "N" || answer == "n"; }
+
+/// The pair number of departments i < j in the pair order (1, 2), (1, 3), ...
+inline int PairNumber(int i, int j, int n) { return (i - 1) * n - i * (i - 1) / 2 + (j - i); }
+
+}  // namespace korvel

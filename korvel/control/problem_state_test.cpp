@@ -1,0 +1,105 @@
+#include "korvel/control/problem_state.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+// A workspace with a value in every group of fields.
+ProblemState Filled() {
+  ProblemState ps;
+  ps.ReuseMark = true;
+  ps.ReuseInput = "y";
+  ps.SaveInput = "Y";
+  ps.PassNumber = 3;
+  ps.MhAssignment[1][2] = "T";
+  ps.RequestedHandling[1] = 8;
+  ps.ConveyorDailyCost[1] = 32000;
+  ps.RouteTruckShortfall[1] = 2;
+  ps.DeptCount = 5;
+  ps.BlockCount[5] = 12;
+  ps.RelCode[1][2] = "A";
+  ps.RelValue[1][2] = 4;
+  ps.RouteItems[1][2] = {1, 3};
+  ps.CodeValues = {4, 3, 2, 1, 0, -1};
+  ps.LayoutGrid[1][1] = 3;
+  ps.NodalDiagram[2][2] = 1;
+  ps.ClosenessTotal[1] = 9;
+  ps.PlacedCount = 5;
+  ps.PlacementOrder[1] = 1;
+  ps.CentreCount = 2;
+  ps.FixPending = true;
+  ps.LayOrder[1] = 1;
+  ps.FixedStart = true;
+  ps.FixedDepts = true;
+  ps.DistanceMatrix[1][2] = 40;
+  ps.PairOrder[1] = 1;
+  return ps;
+}
+
+TEST(ClearProblem, LeavesNothingOfTheProblemButKeepsTheRun) {
+  ProblemState ps = Filled();
+  ClearProblem(ps);
+  ProblemState expected;
+  expected.ReuseMark = true;
+  expected.ReuseInput = "y";
+  expected.SaveInput = "Y";
+  expected.PassNumber = 3;
+  expected.MhAssignment[1][2] = "T";
+  expected.RequestedHandling[1] = 8;
+  expected.ConveyorDailyCost[1] = 32000;
+  expected.RouteTruckShortfall[1] = 2;
+  EXPECT_EQ(ps.DeptCount, 0);
+  EXPECT_EQ(ps.BlockCount, expected.BlockCount);
+  EXPECT_EQ(ps.RelCode, expected.RelCode);
+  EXPECT_EQ(ps.RouteItems, expected.RouteItems);
+  EXPECT_EQ(ps.LayoutGrid, expected.LayoutGrid);
+  EXPECT_EQ(ps.CentreCount, 0);
+  EXPECT_FALSE(ps.FixPending);
+  EXPECT_EQ(ps.LayOrder, expected.LayOrder);
+  EXPECT_FALSE(ps.FixedStart);
+  EXPECT_FALSE(ps.FixedDepts);
+  EXPECT_TRUE(ps.ReuseMark);
+  EXPECT_EQ(ps.ReuseInput, "y");
+  EXPECT_EQ(ps.SaveInput, "Y");
+  EXPECT_EQ(ps.PassNumber, 3);
+  EXPECT_EQ(ps.MhAssignment, expected.MhAssignment);
+  EXPECT_EQ(ps.RequestedHandling, expected.RequestedHandling);
+  EXPECT_EQ(ps.ConveyorDailyCost, expected.ConveyorDailyCost);
+  EXPECT_EQ(ps.RouteTruckShortfall, expected.RouteTruckShortfall);
+}
+
+TEST(ClearForIteration, KeepsChartCodesAndBlocks) {
+  ProblemState ps = Filled();
+  ClearForIteration(ps);
+  EXPECT_EQ(ps.RelCode[1][2], "A");
+  EXPECT_EQ(ps.RelValue[1][2], 4);
+  EXPECT_EQ(ps.CodeValues[5], -1);
+  EXPECT_EQ(ps.BlockCount[5], 12);
+  EXPECT_EQ(ps.DeptCount, 5);
+  EXPECT_TRUE(ps.FixedDepts);
+  EXPECT_EQ(ps.LayoutGrid[1][1], 0);
+  EXPECT_EQ(ps.NodalDiagram[2][2], 0);
+  EXPECT_EQ(ps.ClosenessTotal[1], 0);
+  EXPECT_EQ(ps.DistanceMatrix[1][2], 0);
+  EXPECT_EQ(ps.PairOrder[1], 0);
+  EXPECT_EQ(ps.PlacedCount, 0);
+  EXPECT_EQ(ps.CentreCount, 0);
+  EXPECT_FALSE(ps.FixPending);
+  EXPECT_EQ(ps.LayOrder[1], 0);
+  EXPECT_TRUE(ps.ReuseInput.empty());
+  EXPECT_TRUE(ps.SaveInput.empty());
+  EXPECT_TRUE(ps.ReuseMark);
+}
+
+TEST(PairNumber, FollowsThePairOrder) {
+  // N = 4: (1,2) (1,3) (1,4) (2,3) (2,4) (3,4)
+  EXPECT_EQ(PairNumber(1, 2, 4), 1);
+  EXPECT_EQ(PairNumber(1, 4, 4), 3);
+  EXPECT_EQ(PairNumber(2, 3, 4), 4);
+  EXPECT_EQ(PairNumber(3, 4, 4), 6);
+  EXPECT_EQ(PairNumber(19, 20, 20), 190);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,42 @@
+#include <string>
+#include <string_view>
+
+#include "korvel/control/program.h"
+
+namespace korvel {
+
+using namespace console;
+
+namespace {
+
+void Centred(Console& con, int row, std::string_view text) {
+  MoveCursor(con, row, 1 + (40 - static_cast<int>(text.size())) / 2);
+  Print(con, text);
+}
+
+}  // namespace
+
+void ShowTitle(Console& con) {
+  SetColumns(con, 40);
+  SetColour(con, 11, 0);
+  Centred(con, 5, "FACILITIES  PLANNING");
+  Centred(con, 8, "BLOCK LAYOUT DESIGN");
+  Centred(con, 10, "AND");
+  Centred(con, 12, "MATERIAL HANDLING SELECTION");
+  SetColour(con, 14, 0);
+  MoveCursor(con, 16, 8);
+  Print(con, "KORVEL 3");
+  SetColour(con, 11, 0);
+  Centred(con, 19, "an interactive aid for the");
+  Centred(con, 21, "industrial engineer");
+  ShowCursor(con, false);
+  SetColour(con, 6, 0);
+  MoveCursor(con, 25, 10);
+  Print(con, "hit any key to continue");
+  WaitKey(con);
+  SetColour(con, 7, 0);
+  SetColumns(con, 80);
+  ClearScreen(con);
+}
+
+}  // namespace korvel

@@ -1,0 +1,68 @@
+#include "korvel/store/data_files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "console/dos_files.h"
+#include "console/numbers.h"
+
+namespace korvel {
+
+bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines,
+                  std::string* err) {
+  if (console::ReadLines(console::HostPath(con.work_dir, dos_name), lines, err)) return true;
+  *err = std::string(dos_name) + ": " + *err;
+  return false;
+}
+
+bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count, std::vector<double>* values,
+                    std::string* err) {
+  std::vector<std::string> lines;
+  if (!ReadTextFile(con, dos_name, &lines, err)) return false;
+  values->clear();
+  for (int i = 0; i < count; ++i) {
+    if (i >= static_cast<int>(lines.size())) {
+      *err = std::string(dos_name) + ": the file ends at line " + std::to_string(i + 1) + " of " +
+             std::to_string(count);
+      return false;
+    }
+    const std::string& line = lines[i];
+    const std::size_t start = line.find_first_not_of(' ');
+    const std::string field = start == std::string::npos ? "" : line.substr(start, line.find(' ', start) - start);
+    const auto value = console::ParseNumber(field);
+    if (!value) {
+      *err = std::string(dos_name) + ": line " + std::to_string(i + 1) + " holds no number";
+      return false;
+    }
+    values->push_back(*value);
+  }
+  return true;
+}
+
+bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::vector<std::string>& lines,
+                   std::string* err) {
+  const std::filesystem::path path = console::HostPath(con.work_dir, dos_name);
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  if (console::WriteLines(path, lines, err)) return true;
+  *err = std::string(dos_name) + ": " + *err;
+  return false;
+}
+
+bool WriteNumberFile(console::Console& con, std::string_view dos_name, const std::vector<double>& values,
+                     std::string* err) {
+  std::vector<std::string> lines;
+  for (double v : values) lines.push_back(console::FreeFormat(static_cast<float>(v)));
+  return WriteTextFile(con, dos_name, lines, err);
+}
+
+void ReportFileError(console::Console& con, const std::string& err) {
+  const console::Cell pen = con.display.text.pen;
+  if (console::CursorCol(con) > 1) console::PrintLine(con);
+  console::SetColour(con, 12, pen.bg);
+  console::PrintLine(con, "FILE ERROR: " + err);
+  console::Ask(con, "Hit ENTER to continue", {false, false});
+  con.display.text.pen = pen;
+}
+
+}  // namespace korvel

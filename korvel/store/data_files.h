@@ -1,0 +1,37 @@
+#pragma once
+// Reading and writing the problem's data files on drive A: (one value per
+// line, numbers in free format), and telling the user when that fails.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+
+namespace korvel {
+
+inline constexpr char kDeptCountFile[] = "A:\\DATA\\KRV_ND.DAT";
+
+/// Reads `count` numbers, one from the start of each line. False with a
+/// reason naming the file when it is missing, short or holds a non-number.
+bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count, std::vector<double>* values,
+                    std::string* err);
+
+/// Writes the numbers one per line in free format (" 5 ", "-1 "), creating
+/// the directory the name is in when it does not exist yet.
+bool WriteNumberFile(console::Console& con, std::string_view dos_name, const std::vector<double>& values,
+                     std::string* err);
+
+/// Writes text lines the same way.
+bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::vector<std::string>& lines,
+                   std::string* err);
+
+/// Reads the lines of a data file. False with a reason naming the file.
+bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines,
+                  std::string* err);
+
+/// Shows a file failure on a new line in light red and waits for Enter; the
+/// colours and the text window stay as they were.
+void ReportFileError(console::Console& con, const std::string& err);
+
+}  // namespace korvel

@@ -1,0 +1,35 @@
+#include "korvel/store/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include "console/script/rig.h"
+
+namespace korvel {
+namespace {
+
+TEST(NumberFiles, WriteFreeFormatAndReadBack) {
+  console::Rig rig("");
+  std::string err;
+  ASSERT_TRUE(WriteNumberFile(rig.con, "A:\\DATA\\TOTAL.DAT", {5, -1, 0, 2.5}, &err)) << err;
+  EXPECT_EQ(rig.dir.Read("DATA/TOTAL.DAT"), " 5 \r\n-1 \r\n 0 \r\n 2.5 \r\n");
+  std::vector<double> values;
+  ASSERT_TRUE(ReadNumberFile(rig.con, "a:\\data\\total.dat", 4, &values, &err)) << err;
+  EXPECT_EQ(values, (std::vector<double>{5, -1, 0, 2.5}));
+}
+
+TEST(NumberFiles, ShortOrMalformedFilesAreReported) {
+  console::Rig rig("");
+  rig.dir.Write("SHORT.DAT", {" 1 ", " 2 "});
+  rig.dir.Write("BAD.DAT", {" 1 ", "x"});
+  std::vector<double> values;
+  std::string err;
+  EXPECT_FALSE(ReadNumberFile(rig.con, "A:SHORT.DAT", 3, &values, &err));
+  EXPECT_EQ(err, "A:SHORT.DAT: the file ends at line 3 of 3");
+  EXPECT_FALSE(ReadNumberFile(rig.con, "A:BAD.DAT", 2, &values, &err));
+  EXPECT_EQ(err, "A:BAD.DAT: line 2 holds no number");
+  EXPECT_FALSE(ReadNumberFile(rig.con, "A:NONE.DAT", 1, &values, &err));
+  EXPECT_EQ(err, "A:NONE.DAT: cannot open: No such file or directory");
+}
+
+}  // namespace
+}  // namespace korvel
