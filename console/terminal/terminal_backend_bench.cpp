@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,8 @@ Display LayoutScreen(int shift) {
 
 void Measure(benchmark::State& state, const Display& a, const Display& b) {
   Sink sink;
+  setenv("LINES", "25", 1);  // a file has no size of its own
+  setenv("COLUMNS", "80", 1);
   auto backend = std::make_unique<TerminalBackend>(sink.out, sink.in, "xterm");
   backend->Show(a);
   long total = 0, changes = 0;
