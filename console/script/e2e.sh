@@ -61,3 +61,17 @@ e2e_wait_exit() {
 }
 
 e2e_status() { cat "$E2E_DIR/status"; }
+
+# e2e_program_pid: the process id of the program running in the pane.
+e2e_program_pid() {
+  local shell_pid pid comm state ppid rest stat
+  shell_pid=$(tmux -L "$E2E_SOCKET" list-panes -F '#{pane_pid}')
+  for stat in /proc/[0-9]*/stat; do
+    read -r pid comm state ppid rest < "$stat" 2>/dev/null || continue
+    if [ "$ppid" = "$shell_pid" ]; then
+      echo "$pid"
+      return 0
+    fi
+  done
+  e2e_fail "no program running in the pane"
+}

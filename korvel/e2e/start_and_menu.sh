@@ -46,6 +46,18 @@ e2e_wait_exit
 [ "$(e2e_status)" = 130 ] || e2e_fail "exit status after Ctrl+C $(e2e_status)"
 tmux -L "$E2E_SOCKET" kill-server
 
+# SIGTERM and SIGHUP at the main menu end the program and restore the terminal.
+for sig in TERM:143 HUP:129; do
+  e2e_start 80 25 "$work" "$program"
+  e2e_wait_for "h i t   a n y"
+  e2e_keys x
+  e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
+  kill -s "${sig%:*}" "$(e2e_program_pid)"
+  e2e_wait_exit
+  [ "$(e2e_status)" = "${sig#*:}" ] || e2e_fail "exit status after SIG${sig%:*} $(e2e_status)"
+  tmux -L "$E2E_SOCKET" kill-server
+done
+
 # A terminal of 24 rows gets a plain message until it is made larger.
 e2e_start 80 24 "$work" "$program"
 e2e_wait_for "at least 80 columns wide and 25 rows high"
