@@ -34,7 +34,7 @@ configure_and_build() {  # dir, cmake options...
 }
 
 run_tests() {  # dir
-  (cd "$root/$1" && ctest --output-on-failure -j "$jobs" --timeout 600)
+  (cd "$root/$1" && ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 600)
 }
 
 case "${1:-}" in
@@ -45,13 +45,13 @@ case "${1:-}" in
     ;;
   build)
     install_missing
-    configure_and_build build
+    configure_and_build build -DFP_TESTS=ON
     ;;
   test)
     install_missing
-    configure_and_build build
+    configure_and_build build -DFP_TESTS=ON
     run_tests build
-    configure_and_build build-sanitize -DFP_SANITIZE=ON
+    configure_and_build build-sanitize -DFP_TESTS=ON -DFP_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     configure_and_build build-fuzz -DFP_TESTS=OFF -DFP_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
     run_tests build-fuzz
