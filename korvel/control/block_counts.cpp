@@ -1,6 +1,7 @@
 #include "korvel/control/block_counts.h"
 
 #include <string>
+#include <vector>
 
 #include "console/numbers.h"
 #include "korvel/store/data_files.h"
@@ -24,17 +25,28 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A correction "department , value", each part without its blanks.
+// A correction "department , value": asked until both parts are short
+// enough (blanks around them do not count) and the department is 1..N.
 struct Correction {
-  std::string dept, value;
+  int16 dept;
+  std::string value;
 };
 
-Correction AskCorrection(Console& con, const char* prompt) {
-  const std::vector<std::string> parts = SplitAnswers(Ask(con, prompt));
-  return {Trimmed(parts[0]), parts.size() > 1 ? Trimmed(parts[1]) : ""};
+Correction AskCorrection(const ProblemState& ps, Console& con, const char* prompt, std::size_t value_width,
+                         const char* too_long, const char* no_such_dept) {
+  for (;;) {
+    const std::vector<std::string> parts = SplitAnswers(Ask(con, prompt));
+    const std::string dept = Trimmed(parts[0]);
+    const std::string value = parts.size() > 1 ? Trimmed(parts[1]) : "";
+    if (value.size() > value_width || dept.size() > 2) {
+      PrintLine(con, too_long);
+      continue;
+    }
+    const double n = ValueOf(dept);
+    if (n >= 1 && n <= ps.DeptCount) return {ToInt16(n), value};
+    PrintLine(con, no_such_dept);
+  }
 }
-
-bool DeptInRange(const ProblemState& ps, double dept) { return dept >= 1 && dept <= ps.DeptCount; }
 
 // "Do you wish to use the # of BLOCKS/AREAS of the previous problem": true
 // when the saved counts were read.
@@ -88,22 +100,14 @@ int16 AskDeptBlocks(Console& con, int dept) {
 // for the total check to catch.
 void CorrectBlockCount(ProblemState& ps, Console& con) {
   for (;;) {
-    const Correction c = AskCorrection(con, "Input  'DEPARTMENT NUMBER , NUMBER OF BLOCKS'--,--");
-    if (c.value.size() > 3 || c.dept.size() > 2) {
-      PrintLine(con, "... TOO L A R G E!");
-      continue;
-    }
-    const double dept = ValueOf(c.dept);
-    if (!DeptInRange(ps, dept)) {
-      PrintLine(con, "... DEPT. # OUT OF RANGE");
-      continue;
-    }
+    const Correction c = AskCorrection(ps, con, "Input  'DEPARTMENT NUMBER , NUMBER OF BLOCKS'--,--", 3,
+                                       "... TOO L A R G E!", "... DEPT. # OUT OF RANGE");
     const double n = RoundHalfEven(ValueOf(c.value));
     if (n <= 0) {
       PrintLine(con, "--> 0 BLOCKS!!??? ");
       continue;
     }
-    ps.BlockCount[ToInt16(dept)] = static_cast<int16>(n);
+    ps.BlockCount[c.dept] = static_cast<int16>(n);
     if (n > kMaxBlocks) {
       PrintNumber(con, static_cast<float>(n));
       PrintLine(con, kExceedsTotal);
@@ -160,22 +164,14 @@ const char* AreaRefusal(double area) {
 
 void CorrectArea(ProblemState& ps, Console& con) {
   for (;;) {
-    const Correction c = AskCorrection(con, "Input the 'DEPARTMENT NUMBER , AREA'");
-    if (c.value.size() > 5 || c.dept.size() > 2) {
-      PrintLine(con, " ... VALUE(S) OUT OF RANGE / INVALID ");
-      continue;
-    }
-    const double dept = ValueOf(c.dept);
-    if (!DeptInRange(ps, dept)) {
-      PrintLine(con, "... DEPT. OUT OF RANGE / INVALID");
-      continue;
-    }
+    const Correction c = AskCorrection(ps, con, "Input the 'DEPARTMENT NUMBER , AREA'", 5,
+                                       " ... VALUE(S) OUT OF RANGE / INVALID ", "... DEPT. OUT OF RANGE / INVALID");
     const double area = RoundHalfEven(ValueOf(c.value));
     if (const char* refusal = AreaRefusal(area)) {
       PrintLine(con, refusal);
       continue;
     }
-    ps.DeptArea[ToInt16(dept)] = static_cast<int16>(area);
+    ps.DeptArea[c.dept] = static_cast<int16>(area);
     return;
   }
 }

@@ -199,22 +199,17 @@ TEST(DeriveClosenessCodes, ChangeQuestionTakesOneKeyAndBeepsOtherwise) {
 
 TEST(DeriveClosenessCodes, SavesTheItemsAndTheChartWhenAsked) {
   Rig rig("n\rn");
-  ProblemState ps;
+  ProblemState ps = SavedPlant();
   ps.SaveInput = "y";
-  ps.DeptCount = 4;
-  ps.ItemCount = 2;
-  ps.ItemAttr[1] = {0, 24, 4, 12, 100};
-  ps.ItemAttr[2] = {0, 8, 8, 5, 40};
+  ps.RelCode = {};
+  // The flows as the two routings leave them, one way.
   ps.FlowMatrix[1][2] = 140;
   ps.FlowMatrix[2][3] = 100;
   ps.FlowMatrix[3][4] = 100;
   ps.FlowMatrix[4][3] = 40;
   ps.FlowMatrix[2][4] = 40;
-  const ProblemState plant = SavedPlant();
-  ps.RouteCount = plant.RouteCount;
-  ps.RouteItems = plant.RouteItems;
   ASSERT_TRUE(rig.Run([&] { DeriveClosenessCodes(ps, rig.con); }));
-  EXPECT_EQ(ps.RelCode[2][4], "O");
+  EXPECT_EQ(ps.RelCode[4][2], "O");
   EXPECT_EQ(ps.RelCode[4][4], "S");
   console::ScratchDir fixture;
   CopySavedPlant(fixture.path());

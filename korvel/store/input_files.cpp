@@ -9,8 +9,6 @@ namespace korvel {
 
 namespace {
 
-int PairCount(int n) { return n * (n - 1) / 2; }
-
 // The pairs i < j of n departments in the pair order.
 std::vector<std::pair<int, int>> Pairs(int n) {
   std::vector<std::pair<int, int>> pairs;
@@ -19,8 +17,8 @@ std::vector<std::pair<int, int>> Pairs(int n) {
   return pairs;
 }
 
-template <typename Cell>
-std::vector<double> PairValues(const Cell& table, int n) {
+template <typename Grid>
+std::vector<double> PairValues(const Grid& table, int n) {
   std::vector<double> values;
   for (auto [i, j] : Pairs(n)) values.push_back(table[i][j]);
   return values;
@@ -80,11 +78,12 @@ bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
   if (!ReadCount(con, kItemCountFile, kMaxItems, "item count", &ps.ItemCount, err)) return false;
   const int n = ps.DeptCount;
   const std::vector<std::pair<int, int>> pairs = Pairs(n);
+  const int pair_count = static_cast<int>(pairs.size());
   std::vector<int16> values;
-  if (!ReadInt16s(con, kRouteCountFile, PairCount(n), &values, err)) return false;
+  if (!ReadInt16s(con, kRouteCountFile, pair_count, &values, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) ps.RouteCount[pairs[p].first][pairs[p].second] = values[p];
   std::vector<std::string> lines;
-  if (!ReadTextFile(con, kRouteItemsFile, PairCount(n), &lines, err)) return false;
+  if (!ReadTextFile(con, kRouteItemsFile, pair_count, &lines, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     if (!ParseItemList(lines[p], &ps.RouteItems[pairs[p].first][pairs[p].second])) {
       *err = std::string(kRouteItemsFile) + ": line " + std::to_string(p + 1) + " holds no item list";
@@ -94,12 +93,12 @@ bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
   if (!ReadInt16s(con, kItemAttrFile, 4 * ps.ItemCount, &values, err)) return false;
   for (int item = 1, v = 0; item <= ps.ItemCount; ++item)
     for (int k = 1; k <= 4; ++k) ps.ItemAttr[item][k] = values[v++];
-  if (!ReadInt16s(con, kRelValueFile, PairCount(n), &values, err)) return false;
+  if (!ReadInt16s(con, kRelValueFile, pair_count, &values, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     auto [i, j] = pairs[p];
     ps.RelValue[i][j] = ps.RelValue[j][i] = values[p];
   }
-  if (!ReadTextFile(con, kRelCodeFile, PairCount(n), &lines, err)) return false;
+  if (!ReadTextFile(con, kRelCodeFile, pair_count, &lines, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     auto [i, j] = pairs[p];
     ps.RelCode[i][j] = ps.RelCode[j][i] = lines[p];
