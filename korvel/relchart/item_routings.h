@@ -10,9 +10,6 @@
 
 namespace korvel {
 
-/// The most departments one routing holds.
-inline constexpr int kMaxRouting = 24;
-
 /// "Do you wish to retrieve Items' attributes, ...": true for yes, with the
 /// pen set to white on black.
 bool AskRetrieveSaved(console::Console& con);
