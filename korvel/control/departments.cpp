@@ -1,6 +1,7 @@
 #include "korvel/control/departments.h"
 
 #include "console/numbers.h"
+#include "korvel/store/input_files.h"
 
 namespace korvel {
 
@@ -30,6 +31,32 @@ void AskDeptCount(ProblemState& ps, Console& con) {
     SetColour(con, 1, 7);
   }
   ClearScreen(con);
+}
+
+void ComputeClosenessTotals(ProblemState& ps, Console& con) {
+  // Computed also when the saved totals were loaded: the chart in hand may
+  // be a new one or have new values, and the totals must belong to it.
+  SumClosenessTotals(ps);
+  if (ps.IterationMode) return;
+  if (IsYes(ps.SaveInput)) SaveClosenessTotals(ps, con);
+  PrintLine(con);
+  for (int d = 1; d <= ps.DeptCount; ++d) {
+    PrintLine(con, "TOTAL FOR DEPT" + FreeFormat(static_cast<float>(d)) + "=" +
+                       FreeFormat(static_cast<float>(ps.ClosenessTotal[d])));
+  }
+  PrintLine(con);
+  Ask(con, "Hit RETURN to continue", {false, false});
+  ClearScreen(con);
+}
+
+void SumClosenessTotals(ProblemState& ps) {
+  ps.ClosenessTotal = {};
+  for (int i = 1; i < ps.DeptCount; ++i) {
+    for (int j = i + 1; j <= ps.DeptCount; ++j) {
+      ps.ClosenessTotal[i] = static_cast<int16>(ps.ClosenessTotal[i] + ps.RelValue[i][j]);
+      ps.ClosenessTotal[j] = static_cast<int16>(ps.ClosenessTotal[j] + ps.RelValue[i][j]);
+    }
+  }
 }
 
 }  // namespace korvel

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "console/script/rig.h"
+#include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {
 namespace {
@@ -51,6 +54,62 @@ TEST(AskDeptCount, AsksAtItsPlaceInItsColours) {
   EXPECT_EQ(console::At(refused, 25, 28).fg, 12);
   EXPECT_EQ(console::At(refused, 25, 28).bg, 7);
   EXPECT_EQ(refused.row, 12);  // asked again on its own row
+}
+
+TEST(SumClosenessTotals, AddsTheUpperHalfOfEveryPairToBoth) {
+  ProblemState ps = SavedPlant();
+  ps.RelValue[4][3] = 100;  // never read
+  ps.ClosenessTotal = {0, 9, 9, 9, 9, 9};
+  SumClosenessTotals(ps);
+  EXPECT_EQ(ps.ClosenessTotal, (Table<int16, 21>{0, 4, 8, 7, 5}));
+  ps.DeptCount = 2;
+  ps.RelValue[1][2] = 30000;
+  SumClosenessTotals(ps);
+  EXPECT_EQ(ps.ClosenessTotal[1], 30000);
+  ps.DeptCount = 3;
+  ps.RelValue[1][3] = 30000;
+  SumClosenessTotals(ps);
+  EXPECT_EQ(ps.ClosenessTotal[1], -5536);  // 60000 in 16 bits
+}
+
+TEST(ComputeClosenessTotals, ShowsEachTotalAndWaits) {
+  Rig rig("\r");
+  ProblemState ps = SavedPlant();
+  ps.SaveInput = "n";
+  ASSERT_TRUE(rig.Run([&] { ComputeClosenessTotals(ps, rig.con); }));
+  const console::TextScreen& shown = rig.AtKey(0);
+  EXPECT_EQ(Text(shown, 1), "");
+  EXPECT_EQ(console::At(shown, 2, 22).ch, ' ');  // the number's trailing blank
+  const char* lines[] = {"TOTAL FOR DEPT 1 = 4", "TOTAL FOR DEPT 2 = 8", "TOTAL FOR DEPT 3 = 7",
+                         "TOTAL FOR DEPT 4 = 5"};
+  for (int d = 1; d <= 4; ++d) EXPECT_EQ(Text(shown, d + 1), lines[d - 1]);
+  EXPECT_EQ(Text(shown, 6), "");
+  EXPECT_EQ(Text(shown, 7), "Hit RETURN to continue");
+  EXPECT_EQ(Text(rig.Final(), 1), "");  // cleared afterwards
+  EXPECT_FALSE(std::filesystem::exists(rig.dir.path() / "DATA"));
+}
+
+TEST(ComputeClosenessTotals, RecomputesTakenUpTotalsAndSavesWhenAsked) {
+  Rig rig("\r");
+  ProblemState ps = SavedPlant();
+  ps.ReuseInput = "Y";
+  ps.SaveInput = "Y";
+  ps.ClosenessTotal = {0, 1, 1, 1, 1};  // from a chart since changed
+  ASSERT_TRUE(rig.Run([&] { ComputeClosenessTotals(ps, rig.con); }));
+  EXPECT_EQ(ps.ClosenessTotal, SavedPlant().ClosenessTotal);
+  EXPECT_EQ(rig.dir.Read("DATA/TOTAL.DAT"), " 4 \r\n 8 \r\n 7 \r\n 5 \r\n");
+}
+
+TEST(ComputeClosenessTotals, SilentAndUnsavedInTheIteration) {
+  Rig rig("");
+  ProblemState ps = SavedPlant();
+  ps.IterationMode = true;
+  ps.SaveInput = "Y";
+  ps.ClosenessTotal = {};
+  ASSERT_TRUE(rig.Run([&] { ComputeClosenessTotals(ps, rig.con); }));  // no key waited for
+  EXPECT_EQ(ps.ClosenessTotal, SavedPlant().ClosenessTotal);
+  EXPECT_EQ(Text(rig.Final(), 2), "");
+  EXPECT_FALSE(std::filesystem::exists(rig.dir.path() / "DATA"));
 }
 
 }  // namespace

@@ -1,33 +1,15 @@
 #include "korvel/control/problem_driver.h"
 
-#include "console/numbers.h"
+#include "korvel/control/block_counts.h"
+#include "korvel/control/chart_setup.h"
 #include "korvel/control/departments.h"
+#include "korvel/relchart/code_values.h"
 #include "korvel/store/data_files.h"
+#include "korvel/store/input_files.h"
 
 namespace korvel {
 
 using namespace console;
-
-namespace {
-
-// Reads the department count saved by an earlier problem. False (after
-// telling the user) when the file is missing or does not hold 1..20.
-bool LoadDeptCount(ProblemState& ps, Console& con) {
-  std::vector<double> values;
-  std::string err;
-  if (ReadNumberFile(con, kDeptCountFile, 1, &values, &err)) {
-    const double n = RoundHalfEven(values[0]);
-    if (n >= 1 && n <= kMaxDepts) {
-      ps.DeptCount = static_cast<int16>(n);
-      return true;
-    }
-    err = std::string(kDeptCountFile) + ": holds no department count from 1 to 20";
-  }
-  ReportFileError(con, err);
-  return false;
-}
-
-}  // namespace
 
 void StartNewProblem(ProblemState& ps, Console& con) {
   for (;;) {
@@ -38,7 +20,7 @@ void StartNewProblem(ProblemState& ps, Console& con) {
     ps.ReuseInput = Ask(con, "requested to save them - Y/N)");
     if (IsYes(ps.ReuseInput)) {
       SetColour(con, 7, 0);
-      if (!LoadDeptCount(ps, con)) continue;
+      if (!LoadSavedProblem(ps, con)) continue;
       ps.ReuseMark = true;
       return;
     }
@@ -89,12 +71,16 @@ bool AskAnotherProblem(Console& con) {
 bool RunProblem(ProblemState& ps, Console& con, DriverEntry entry) {
   if (entry == DriverEntry::NewProblem) {
     ClearScreen(con);
+    SetUpRelChart(ps, con);
+    SetCodeValues(ps, con);
     for (;;) {  // the handling-cost iteration repeats these steps
       if (!ps.IterationMode && !IsYes(ps.ReuseInput)) {
         PrintLine(con);
         ClearTextWindow(con);
         Ask(con, "HIT ENTER TO SEE THE TOTALS");
       }
+      ComputeClosenessTotals(ps, con);
+      if (!ps.IterationMode && !ps.FixedDepts) AskBlocks(ps, con);
       if (ps.IterationConverged) {
         ps.IterationConverged = false;
         break;

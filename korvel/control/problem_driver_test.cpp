@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "console/script/rig.h"
+#include "korvel/control/program.h"
+#include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {
 namespace {
@@ -21,8 +23,8 @@ TEST(StartNewProblem, ReuseQuestionTakesYOrNAndAsksAgainOtherwise) {
     const char* reuse_input;
   };
   const Case cases[] = {
-      {"y\r", true, 6, "y"},
-      {"Y\r", true, 6, "Y"},
+      {"y\r", true, 4, "y"},
+      {"Y\r", true, 4, "Y"},
       {"n\r4\rn\r", false, 4, "n"},
       {"N\r4\rN\r", false, 4, "N"},
       {"yes\rmaybe\rn\r5\rn\r", false, 5, "n"},
@@ -30,8 +32,7 @@ TEST(StartNewProblem, ReuseQuestionTakesYOrNAndAsksAgainOtherwise) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Rig rig(c.keys);
-    std::filesystem::create_directory(rig.dir.path() / "DATA");
-    rig.dir.Write("DATA/KRV_ND.DAT", {" 6 "});
+    CopySavedPlant(rig.dir.path());
     ProblemState ps;
     ASSERT_TRUE(rig.Run([&] { StartNewProblem(ps, rig.con); }));
     EXPECT_EQ(ps.ReuseMark, c.reuse_mark);
@@ -63,6 +64,32 @@ TEST(StartNewProblem, AMissingCountFileIsReportedAndTheQuestionAskedAgain) {
   EXPECT_NE(Text(report, 3).find("A:\\DATA\\KRV_ND.DAT"), std::string::npos) << Text(report, 3);
   EXPECT_EQ(Text(report, 4), "Hit ENTER to continue");
   EXPECT_FALSE(ps.ReuseMark);
+  EXPECT_EQ(Text(rig.Final(), 2), "requested to save them - Y/N)?");
+}
+
+TEST(StartNewProblem, AReuseTakesUpTheWholeSavedInput) {
+  Rig rig("y\r");
+  CopySavedPlant(rig.dir.path());
+  ProblemState ps;
+  ASSERT_TRUE(rig.Run([&] { StartNewProblem(ps, rig.con); }));
+  const ProblemState plant = SavedPlant();
+  EXPECT_EQ(ps.ItemCount, 2);
+  EXPECT_EQ(ps.RouteItems, plant.RouteItems);
+  EXPECT_EQ(ps.RelCode, plant.RelCode);
+  EXPECT_EQ(ps.ClosenessTotal, plant.ClosenessTotal);
+}
+
+TEST(StartNewProblem, AShortSavedFileIsReportedAndTheQuestionAskedAgain) {
+  Rig rig("y\r\r");
+  CopySavedPlant(rig.dir.path());
+  rig.dir.Write("DATA/KRV_SREL.DAT", {"A", "U", "U"});
+  ProblemState ps;
+  EXPECT_FALSE(rig.Run([&] { StartNewProblem(ps, rig.con); }));
+  EXPECT_NE(Text(rig.After(1), 3).find("A:\\DATA\\KRV_SREL.DAT: the file ends at line 4 of 6"), std::string::npos)
+      << Text(rig.After(1), 3);
+  EXPECT_FALSE(ps.ReuseMark);
+  EXPECT_EQ(ps.DeptCount, 0);
+  EXPECT_EQ(ps.RelValue[1][2], 0);  // nothing of the half-read files was taken
   EXPECT_EQ(Text(rig.Final(), 2), "requested to save them - Y/N)?");
 }
 
@@ -122,6 +149,60 @@ TEST(AskAnotherProblem, AsksAtRow18AndHintsBelow) {
   EXPECT_EQ(Text(rig.Final(), 19), "Type Y/y for YES or N/n for NO");
   EXPECT_EQ(rig.Final().row, 18);
   EXPECT_EQ(rig.Final().col, 9 + 42);
+}
+
+// The saved plant typed in from the main menu up to the blocks: four
+// departments, SHAFT and GEAR with their attributes and routings, the
+// default shares and values, typed block counts, all saved.
+const char kTypedPlant[] =
+    "1"
+    "n\r4\ry\r\r"                                         // new, no reuse, 4 depts, save
+    "2\rSHAFT\rGEAR\r"                                    // items
+    "\r24\r\r4\r\r12\r\r100\r\r8\r\r8\r\r5\r\r40\r{Esc}"  // attribute grid
+    "1\r2\r3\r4\re\rn\r1\r2\r4\r3\re\rn\r"                // routings
+    "n\rn"
+    "n\r"                         // shares, chart, values
+    "\r\r"                        // totals
+    "n\ry\r10\r12\r8\r6\rn\r\r";  // blocks
+
+TEST(RunProblem, ATypedPlantIsSavedAsItsFiles) {
+  Rig rig(std::string(kTypedPlant) + "n\r");
+  ProblemState ps;
+  ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
+  console::ScratchDir fixture;
+  CopySavedPlant(fixture.path());
+  for (const auto& entry : std::filesystem::directory_iterator(fixture.path() / "DATA")) {
+    const std::string name = "DATA/" + entry.path().filename().string();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(rig.dir.Read(name), fixture.Read(name));
+  }
+  EXPECT_EQ(ps.ItemName[2], "GEAR");
+  EXPECT_EQ(ps.TotalBlocks, 36);
+  EXPECT_EQ(Text(rig.AtKey(rig.backend.used() - 1), 18, 9), "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)? n");
+}
+
+TEST(RunProblem, ASecondProblemTakesUpTheFirstOnesData) {
+  // Reuse, retrieve the chart, default values, the totals, the saved blocks.
+  Rig rig(std::string(kTypedPlant) +
+          "y\r"
+          "y\r"
+          "y\r"
+          "n\r"
+          "\r"
+          "y\r"
+          "n\r");
+  ProblemState ps;
+  ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
+  const ProblemState plant = SavedPlant();
+  EXPECT_EQ(ps.DeptCount, 4);
+  EXPECT_EQ(ps.RouteCount, plant.RouteCount);
+  EXPECT_EQ(ps.RouteItems, plant.RouteItems);
+  EXPECT_EQ(ps.ItemAttr, plant.ItemAttr);
+  EXPECT_EQ(ps.RelValue, plant.RelValue);
+  EXPECT_EQ(ps.ClosenessTotal, plant.ClosenessTotal);
+  EXPECT_EQ(ps.BlockCount, (Table<int16, 22>{0, 10, 12, 8, 6}));
+  EXPECT_EQ(ps.TotalBlocks, 36);
+  EXPECT_EQ(ps.ItemName[1], "");  // names are not saved
 }
 
 }  // namespace

@@ -126,6 +126,11 @@ struct ProblemState : RunMarks, PlacementWork, ConstructionWork {
   Table2<int16, 12, 12> NodalCopy{};
   Table2<int16, 22, 50> LayoutGrid{};
   Table2<int16, 22, 50> LayoutGridCopy{};
+
+  // Relationship chart: the bands that turn pair flows into closeness codes.
+  std::array<real32, 5> CodePercent{};      ///< share of the flow range for A, E, I, O, U
+  std::array<std::int32_t, 5> BandWidth{};  ///< that share of the range, rounded
+  std::array<std::int32_t, 5> BandFloor{};  ///< a flow above it earns the code
 };
 
 /// Clears the workspace for a new problem or a recall: every table, counter

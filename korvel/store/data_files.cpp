@@ -15,17 +15,24 @@ bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<
   return false;
 }
 
+bool ReadTextFile(console::Console& con, std::string_view dos_name, int count, std::vector<std::string>* lines,
+                  std::string* err) {
+  if (!ReadTextFile(con, dos_name, lines, err)) return false;
+  if (static_cast<int>(lines->size()) < count) {
+    *err = std::string(dos_name) + ": the file ends at line " + std::to_string(lines->size() + 1) + " of " +
+           std::to_string(count);
+    return false;
+  }
+  lines->resize(count);
+  return true;
+}
+
 bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count, std::vector<double>* values,
                     std::string* err) {
   std::vector<std::string> lines;
-  if (!ReadTextFile(con, dos_name, &lines, err)) return false;
+  if (!ReadTextFile(con, dos_name, count, &lines, err)) return false;
   values->clear();
   for (int i = 0; i < count; ++i) {
-    if (i >= static_cast<int>(lines.size())) {
-      *err = std::string(dos_name) + ": the file ends at line " + std::to_string(i + 1) + " of " +
-             std::to_string(count);
-      return false;
-    }
     const std::string& line = lines[i];
     const std::size_t start = line.find_first_not_of(' ');
     const std::string field = start == std::string::npos ? "" : line.substr(start, line.find(' ', start) - start);

@@ -30,6 +30,11 @@ bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::
 bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines,
                   std::string* err);
 
+/// Reads the first `count` lines of a data file. False with a reason naming
+/// the file when it is missing or shorter.
+bool ReadTextFile(console::Console& con, std::string_view dos_name, int count, std::vector<std::string>* lines,
+                  std::string* err);
+
 /// Shows a file failure on a new line in light red and waits for Enter; the
 /// colours and the text window stay as they were.
 void ReportFileError(console::Console& con, const std::string& err);

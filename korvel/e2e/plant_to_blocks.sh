@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# korvel3 in a real terminal with a small plant: receiving, machining,
+# assembly and shipping, a shaft and a gear, from the main menu through the
+# items, routings, chart, code values and totals to the blocks from areas;
+# the saved input must be the files of the hand-checked plant.
+set -euo pipefail
+program=$1
+expected=$2  # the plant's saved files (a DATA folder)
+. "$(dirname "$0")/../../console/script/e2e.sh"
+work=$(mktemp -d)
+
+e2e_start 80 25 "$work" "$program"
+e2e_wait_for "h i t   a n y"
+e2e_keys x
+e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
+e2e_keys 1
+e2e_wait_for "requested to save them - Y/N)?"
+e2e_keys n Enter
+e2e_wait_for "HOW MANY DEPARTMENTS (MAX=20)?"
+e2e_keys 4 Enter
+e2e_wait_for "on disk? (Y/N)?"
+e2e_keys y Enter
+e2e_wait_for "(Make sure you have a SUBDIRECTORY named DATA on A)"
+e2e_keys Enter
+
+e2e_wait_for "How many items will you be processing (MAX=20)?"
+e2e_keys 2 Enter
+e2e_wait_for "What is the name of item #  1"
+e2e_keys SHAFT Enter
+e2e_wait_for "What is the name of item #  2"
+e2e_keys GEAR Enter
+e2e_wait_for "ESC to finish / CURSOR keys to move"
+for value in 24 4 12 100 8 8 5 40; do e2e_keys Enter "$value" Enter; done
+e2e_wait_for "GEAR                8           8           5          40"
+e2e_expect_row 3 "SHAFT              24           4          12         100"
+e2e_keys Escape
+
+e2e_wait_for "for item: SHAFT"
+for dept in 1 2 3 4 e; do e2e_keys "$dept" Enter; done
+e2e_wait_for "Do you wish to change the above sequence (Y/N)?"
+e2e_expect_row 8 " -> 1 -> 2 -> 3 -> 4 -> e"
+e2e_keys n Enter
+e2e_wait_for "for item: GEAR"
+for dept in 1 2 4 3 e; do e2e_keys "$dept" Enter; done
+e2e_wait_for " 1  2  4  3"
+e2e_keys n Enter
+
+e2e_wait_for "Do you wish to change them (Y/N)?"
+e2e_keys n Enter
+e2e_wait_for "Do you wish to change any of the above codes (Y/N) ?"
+e2e_expect_row 1 "     1  2  3  4"
+e2e_expect_row 3 " 1   S  A  U  U"
+e2e_expect_row 4 " 2   A  S  E  O"
+e2e_expect_row 5 " 3   U  E  S  A"
+e2e_expect_row 6 " 4   U  O  A  S"
+row3=$(e2e_capture_colour | sed -n 3p)
+case "$row3" in
+  *$'\e[33m'U*) ;;
+  *) e2e_fail "the U codes are not brown: $(printf %q "$row3")" ;;
+esac
+e2e_keys n
+e2e_wait_for " codes (A=4,E=3,I=2,O=1,U=0,X=-1) (Y/N)?"
+e2e_keys n Enter
+
+e2e_wait_for "HIT ENTER TO SEE THE TOTALS?"
+e2e_keys Enter
+e2e_wait_for "Hit RETURN to continue"
+e2e_expect_row 3 "TOTAL FOR DEPT 1 = 4"
+e2e_expect_row 4 "TOTAL FOR DEPT 2 = 8"
+e2e_expect_row 5 "TOTAL FOR DEPT 3 = 7"
+e2e_expect_row 6 "TOTAL FOR DEPT 4 = 5"
+e2e_keys Enter
+
+e2e_wait_for "MUST HAVE ALREADY SAVED BLOCKS/AREAS!!!"
+e2e_keys n Enter
+e2e_wait_for "Do you want to input the number of BLOCKS for each department"
+e2e_keys n Enter
+e2e_wait_for "Please input departmental areas (square feet)"
+for area in 1000 1200 800 600; do e2e_keys "$area" Enter; done
+e2e_wait_for "Are all the AREAS correct  ( Y  or  N )?"
+e2e_keys y Enter
+e2e_wait_for "(AREA of a BLOCK is calculated by squaring the input value)?"
+e2e_expect_row 5 "The area for the department( 2 ) = 1200"
+e2e_keys 7 Enter 10 Enter  # an odd span is asked again without a word
+e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
+for file in "$expected"/DATA/*; do
+  cmp -s "$file" "$work/DATA/$(basename "$file")" || e2e_fail "$(basename "$file") differs from the plant's"
+done
+e2e_keys n Enter
+e2e_wait_exit
+[ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"
+
+rm -rf "$work"
+echo "ok"

@@ -1,0 +1,133 @@
+#include "korvel/handling/item_attributes.h"
+
+#include <string>
+
+#include "console/numbers.h"
+
+namespace korvel {
+
+using namespace console;
+
+namespace {
+
+constexpr int kMaxAttribute = 9998;
+
+// The grid cell of item `s`, attribute `c` (1..4).
+void PlaceCursor(Console& con, int s, int c) { MoveCursor(con, s + 2, 18 + 12 * (c - 1)); }
+
+// Row 24: `text` and the item's name blinking, the cursor left where it was.
+void ShowStatus(Console& con, const char* text, const std::string& name) {
+  const int row = CursorRow(con), col = CursorCol(con);
+  MoveCursor(con, 24, 1);
+  Print(con, text);
+  SetColour(con, 16 + 2, 0);
+  Print(con, name + "     ");
+  MoveCursor(con, row, col);
+  SetColour(con, 7, 0);
+}
+
+void ShowItemStatus(const ProblemState& ps, Console& con, int s) {
+  ShowStatus(con, "Please type characteristics of: ", ps.ItemName[s]);
+}
+
+// The first item with an attribute still 0, or 0 when every one is set.
+int ItemMissingValues(const ProblemState& ps) {
+  for (int s = 1; s <= ps.ItemCount; ++s)
+    for (int c = 1; c <= 4; ++c)
+      if (ps.ItemAttr[s][c] == 0) return s;
+  return 0;
+}
+
+void AskItemNames(ProblemState& ps, Console& con) {
+  ClearScreen(con);
+  for (int s = 1; s <= ps.ItemCount; ++s) {
+    for (;;) {
+      PrintLine(con, "What is the name of item # " + FreeFormat(static_cast<float>(s)));
+      const std::string name = Ask(con, "(6 letters or less)");
+      if (name.size() <= 6) {
+        ps.ItemName[s] = name;
+        break;
+      }
+    }
+  }
+}
+
+// Reads a value into the cell and shows it there; a value outside
+// 1..kMaxAttribute is shown but not stored.
+void EnterValue(ProblemState& ps, Console& con, int s, int c) {
+  std::string text;
+  do {
+    ShowItemStatus(ps, con, s);
+    SetColour(con, 14, 0);
+    PlaceCursor(con, s, c);
+    text = Ask(con, "", {false, true});
+  } while (text.size() > 4);
+  const double value = RoundHalfEven(ValueOf(text));
+  if (value >= 1 && value <= kMaxAttribute) {
+    ps.ItemAttr[s][c] = static_cast<int16>(value);
+  } else {
+    MoveCursor(con, 24, 5);
+    Print(con, "** out of range/invalid **");
+  }
+  SetColour(con, 7, 0);
+  PlaceCursor(con, s, c);
+  Print(con, FieldFormat(value, "####"));
+}
+
+void DrawGrid(const ProblemState& ps, Console& con) {
+  ClearScreen(con);
+  MoveCursor(con, 1, 1);
+  Print(con, "Item name     LENGTH(in)  WIDTH(in)  WEIGHT(lbs)  REQ'D DAILY RATE");
+  MoveCursor(con, 2, 1);
+  Print(con, "------------------------------------------------------------------");
+  for (int s = 1; s <= ps.ItemCount; ++s) {
+    MoveCursor(con, s + 2, 1);
+    Print(con, ps.ItemName[s]);
+  }
+  MoveCursor(con, 23, 1);
+  SetColour(con, 14, 0);
+  Print(con, "hit ENTER to input the value /");
+  SetColour(con, 4, 0);
+  Print(con, " ESC to finish / CURSOR keys to move");
+  SetColour(con, 7, 0);
+}
+
+}  // namespace
+
+void EditItemAttributes(ProblemState& ps, Console& con) {
+  SetColour(con, 7, 0);
+  AskItemNames(ps, con);
+  DrawGrid(ps, con);
+  const int items = ps.ItemCount;
+  int s = 1, c = 1;
+  const bool was_shown = con.display.text.cursor_shown;
+  ShowCursor(con, true);
+  PlaceCursor(con, s, c);
+  for (;;) {
+    const Key key = WaitKey(con);
+    if (key.code == KeyCode::Esc) {
+      const int missing = ItemMissingValues(ps);
+      if (missing == 0) break;
+      ShowStatus(con, "ESC refused; values missing in: ", ps.ItemName[missing]);
+    } else if (key.code == KeyCode::Left) {
+      c = c == 1 ? 4 : c - 1;
+    } else if (key.code == KeyCode::Right) {
+      c = c == 4 ? 1 : c + 1;
+    } else if (key.code == KeyCode::Up || key.code == KeyCode::Down) {
+      s = key.code == KeyCode::Up ? (s == 1 ? items : s - 1) : (s == items ? 1 : s + 1);
+      PlaceCursor(con, s, c);
+      ShowItemStatus(ps, con, s);
+    } else if (key.code == KeyCode::Enter) {
+      ShowItemStatus(ps, con, s);
+      EnterValue(ps, con, s, c);
+      if (++c > 4) {
+        c = 1;
+        s = s == items ? 1 : s + 1;
+      }
+    }
+    PlaceCursor(con, s, c);
+  }
+  ShowCursor(con, was_shown);
+}
+
+}  // namespace korvel

@@ -1,0 +1,168 @@
+#include "korvel/relchart/closeness_codes.h"
+
+#include <string>
+#include <utility>
+
+#include "console/numbers.h"
+#include "korvel/relchart/chart_editor.h"
+#include "korvel/store/input_files.h"
+
+namespace korvel {
+
+using namespace console;
+
+namespace {
+
+constexpr char kCodeLetters[] = "AEIOU";
+
+int PairCount(const ProblemState& ps) { return ps.DeptCount * (ps.DeptCount - 1) / 2; }
+
+// One share typed for `letter`, asked until it is short and below 1.
+real32 AskShare(Console& con, char letter) {
+  for (;;) {
+    const std::string answer = Ask(con, std::string("What is your percentage for ") + letter);
+    if (answer.size() > 4) {
+      PrintLine(con, "too long/invalid");
+      continue;
+    }
+    const auto share = static_cast<real32>(ValueOf(answer));
+    if (share < 1) return share;
+    PrintLine(con, "Equal or greater than one!, try again");
+  }
+}
+
+// Five shares typed in turn; a sum above 1 starts again from A.
+void AskOwnShares(ProblemState& ps, Console& con) {
+  for (;;) {
+    real32 sum = 0;
+    int code = 0;
+    for (; code < 5; ++code) {
+      PrintLine(con);
+      ps.CodePercent[code] = AskShare(con, kCodeLetters[code]);
+      sum += ps.CodePercent[code];
+      if (sum > 1) {
+        PrintLine(con, " Sum greater than one!, try again");
+        break;
+      }
+    }
+    if (code == 5) return;
+  }
+}
+
+// "Do you wish to change any of the above codes (Y/N) ?", one key, no echo.
+bool AskChangeCodes(Console& con) {
+  SetTextWindow(con, 24, 25);
+  SetColour(con, 1, 2);
+  Print(con, "Do you wish to change any of the above codes (Y/N) ?");
+  for (;;) {
+    const Key key = WaitKey(con);
+    if (key.Is('Y') || key.Is('y')) {
+      ClearTextWindow(con);
+      return true;
+    }
+    if (key.Is('N') || key.Is('n')) return false;
+    Beep(con);
+  }
+}
+
+}  // namespace
+
+void DeriveClosenessCodes(ProblemState& ps, Console& con) {
+  // A single department has no pairs: nothing to band, only the diagonal.
+  if (ps.DeptCount > 1) {
+    ListPairFlows(ps);
+    AskCodePercent(ps, con);
+  }
+  AssignClosenessCodes(ps);
+  SetColour(con, 7, 0);
+  ClearScreen(con);
+  DrawRelChart(ps, con);
+  if (AskChangeCodes(con)) EditRelChart(ps, con);
+  SetColour(con, 7, 0);
+  if (IsYes(ps.SaveInput)) SaveItemsAndChart(ps, con);
+}
+
+void ListPairFlows(ProblemState& ps) {
+  int p = 0;
+  for (int i = 1; i < ps.DeptCount; ++i) {
+    for (int j = i + 1; j <= ps.DeptCount; ++j) {
+      ps.FlowMatrix[i][j] += ps.FlowMatrix[j][i];
+      ps.FlowMatrix[j][i] = ps.FlowMatrix[i][j];
+      ps.PairFlow[++p] = ps.FlowMatrix[i][j];
+    }
+  }
+  const int pairs = PairCount(ps);
+  for (int a = 1; a <= pairs; ++a) ps.PairOrder[a] = static_cast<int16>(a);
+  for (int a = 1; a < pairs; ++a)
+    for (int b = a + 1; b <= pairs; ++b)
+      if (ps.PairFlow[ps.PairOrder[a]] < ps.PairFlow[ps.PairOrder[b]]) std::swap(ps.PairOrder[a], ps.PairOrder[b]);
+}
+
+void AskCodePercent(ProblemState& ps, Console& con) {
+  ClearScreen(con);
+  PrintLine(con, "Assuming a Normally distributed RELationship code system, ");
+  PrintLine(con, "these percentages are used to assign the codes to the");
+  PrintLine(con, "production rates, A: 0.15, E: 0.20, I: 0.30, O: 0.20, U: 0.15");
+  PrintLine(con);
+  std::string answer = Ask(con, " Do you wish to change them (Y/N)");
+  for (;;) {
+    if (IsNo(answer)) {
+      ps.CodePercent = kDefaultCodePercent;
+      return;
+    }
+    if (IsYes(answer)) {
+      AskOwnShares(ps, con);
+      return;
+    }
+    answer = Ask(con, "Type Y for Yes, N for No");
+  }
+}
+
+void AssignClosenessCodes(ProblemState& ps) {
+  const int pairs = PairCount(ps);
+  if (pairs > 0) {
+    const std::int32_t top = ps.PairFlow[ps.PairOrder[1]];
+    const std::int32_t range = top - ps.PairFlow[ps.PairOrder[pairs]];
+    std::int32_t floor = top;
+    for (int code = 0; code < 5; ++code) {
+      // A float share times a range below 2^29 is exact in double, so the
+      // product is the extended-precision one before it is rounded.
+      ps.BandWidth[code] = ToInt32(static_cast<double>(ps.CodePercent[code]) * range);
+      floor -= ps.BandWidth[code];
+      ps.BandFloor[code] = floor;
+    }
+  }
+  int p = 0;
+  for (int i = 1; i < ps.DeptCount; ++i) {
+    for (int j = i + 1; j <= ps.DeptCount; ++j) {
+      const std::int32_t flow = ps.PairFlow[++p];
+      int code = 0;
+      while (code < 4 && flow <= ps.BandFloor[code]) ++code;
+      ps.RelCode[i][j] = ps.RelCode[j][i] = std::string(1, kCodeLetters[code]);
+    }
+  }
+  // Assigned from a string, as a literal trips a false -Wrestrict in GCC 12.
+  for (int d = 1; d <= ps.DeptCount; ++d) ps.RelCode[d][d] = std::string("S");
+}
+
+void DrawRelChart(const ProblemState& ps, Console& con) {
+  MoveCursor(con, 1, 1);
+  Print(con, "   ");
+  for (int d = 1; d <= ps.DeptCount; ++d) Print(con, FieldFormat(d, "###"));
+  for (int i = 1; i <= ps.DeptCount; ++i) {
+    MoveCursor(con, i + 2, 1);
+    SetColour(con, 7, 0);
+    PrintNumber(con, static_cast<float>(i));
+    for (int j = 1; j <= ps.DeptCount; ++j) {
+      const std::string& code = ps.RelCode[i][j];
+      MoveCursor(con, i + 2, 3 * j + 1);
+      SetColour(con, 7, 0);
+      Print(con, "  ");
+      SetColour(con, code == "U" ? 6 : code == "S" ? 14 : 7, 0);
+      Print(con, code);
+    }
+  }
+  SetColour(con, 7, 0);
+}
+
+}  // namespace korvel

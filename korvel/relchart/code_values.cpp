@@ -1,0 +1,89 @@
+#include "korvel/relchart/code_values.h"
+
+#include <string>
+
+#include "console/numbers.h"
+#include "korvel/store/input_files.h"
+
+namespace korvel {
+
+using namespace console;
+
+namespace {
+
+constexpr char kLetters[] = "AEIOUX";
+constexpr int kX = 5;
+
+// Six values typed in turn, each from -20 to 20; 99 stands for 0 (X: -1).
+void AskOwnValues(ProblemState& ps, Console& con) {
+  PrintLine(con);
+  PrintLine(con,
+            "Input your values for the codes A,E,I,O,U,X respectively, values must be within the range  20 & -20 "
+            "(Must type 99 for 0)");
+  for (int code = 0; code < 6; ++code) {
+    for (;;) {
+      const std::string answer = Ask(con, std::string("... ") + kLetters[code] + " =");
+      if (answer.size() > 3) {
+        PrintLine(con, " TOO LARGE!");
+        continue;
+      }
+      const double v = RoundHalfEven(ValueOf(answer));
+      if (v == 0 || v < -20 || (v > 20 && v != 99)) {
+        PrintLine(con, " INVALID");
+        continue;
+      }
+      ps.CodeValues[code] = v != 99 ? static_cast<int16>(v) : code == kX ? int16{-1} : int16{0};
+      break;
+    }
+  }
+}
+
+// The place of a chart letter in CodeValues; a blank counts as U, anything
+// that is not A, E, I, O or U as X.
+int CodeIndex(const std::string& letter) {
+  if (letter == " ") return 4;
+  for (int code = 0; code < kX; ++code)
+    if (letter == std::string(1, kLetters[code])) return code;
+  return kX;
+}
+
+}  // namespace
+
+void SetCodeValues(ProblemState& ps, Console& con) {
+  for (;;) {
+    PrintLine(con);
+    SetColour(con, 6, 3);
+    ResetTextWindow(con);
+    MoveCursor(con, 22, 1);
+    PrintLine(con, "Do you wish to CHANGE the default values for the relationship");
+    const std::string answer = Ask(con, " codes (A=4,E=3,I=2,O=1,U=0,X=-1) (Y/N)");
+    SetColour(con, 7, 0);
+    if (IsNo(answer)) {
+      ps.CodeValues = kDefaultCodeValues;
+      break;
+    }
+    if (IsYes(answer)) {
+      AskOwnValues(ps, con);
+      break;
+    }
+  }
+  RelValuesFromCodes(ps);
+  if (IsYes(ps.SaveInput)) SaveCodeValues(ps, con);
+}
+
+void RelValuesFromCodes(ProblemState& ps) {
+  for (int i = 1; i < ps.DeptCount; ++i) {
+    for (int j = i + 1; j <= ps.DeptCount; ++j) {
+      const int code = CodeIndex(ps.RelCode[i][j]);
+      if (code == kX) {
+        if (ps.CodeValues[kX] > 0) ps.CodeValues[kX] = static_cast<int16>(-ps.CodeValues[kX]);
+        ps.RelValue[i][j] = ps.CodeValues[kX];
+      } else {
+        ps.RelValue[i][j] = ps.CodeValues[code];
+      }
+      ps.RelValue[j][i] = ps.RelValue[i][j];
+    }
+  }
+}
+
+}  // namespace korvel
