@@ -35,6 +35,8 @@ TEST(FormGroups, HandTracedProblems) {
       {"an ungrouped machine joins the group", 3, 0.5f, {{1, {1, 2, 3}}, {1, {1, 2}}}, {{1, 2, 3}}, {1, 1}},
       // TH = 1.5 is above the mean 1: machine 1 now belongs to two groups.
       {"no group is good enough", 3, 1.5f, {{1, {1, 2, 3}}, {1, {1, 2}}}, {{1, 2}, {1, 3}}, {1, 1}},
+      // TH = 1 equals the mean: not enough either.
+      {"a mean equal to TH is not enough", 3, 1.0f, {{1, {1, 2, 3}}, {1, {1, 2}}}, {{1, 2}, {1, 3}}, {1, 1}},
       // Pair (1,4): groups 1 and 2 both give machine 4 the mean 1.
       {"the lower of two equal groups takes the machine", 4, 0.7f, {{1, {1, 2}}, {1, {1, 3, 4}}, {1, {}}, {1, {2, 4}}},
        {{1, 2, 4}, {1, 3}}, {1, 1, 1, 1}},
