@@ -29,9 +29,8 @@ void ListPairs(int machines, Grouping& work) {
 
 void SortPairs(Grouping& work) {
   std::vector<PairEntry>& list = work.PairList;
-  const std::size_t count = list.size() - 1;
-  for (std::size_t i = 1; i + 1 <= count; ++i)
-    for (std::size_t j = i + 1; j <= count; ++j)
+  for (std::size_t i = 1; i + 1 < list.size(); ++i)
+    for (std::size_t j = i + 1; j < list.size(); ++j)
       if (list[i].score < list[j].score) std::swap(list[i], list[j]);
 }
 
