@@ -59,7 +59,7 @@ std::vector<int> GroupsHolding(const Grouping& work, int machine) {
 
 struct Best {
   float mean = 0;
-  int group = 0;  ///< 0: no group qualified
+  int group = 0;  // 0: no group qualified
 };
 
 // Exactly one machine of the pair is grouped: the other joins the lowest
@@ -88,7 +88,9 @@ Best BestOf(const Grouping& work, int machine, const std::vector<int>& groups) {
   return best;
 }
 
-// Both machines are grouped, in no common group.
+// Both machines are grouped, in no common group: the better side's machine
+// joins, or each joins the other's group, or the pair starts a group. A side
+// whose groups all give negative means has no group and is no candidate.
 void JoinGroupedPair(Grouping& work, int a, int b, const std::vector<int>& groups_a,
                      const std::vector<int>& groups_b, float th, float h) {
   const Best ba = BestOf(work, b, groups_a);

@@ -83,6 +83,20 @@ TEST(FormGroups, HandTracedProblems) {
   }
 }
 
+TEST(FormGroups, GroupsWithOnlyNegativeMeansAreNoCandidates) {
+  // Components 12 and 13 make S(1,3) = S(2,4) = -10. With P = 0 (TH = H = 0)
+  // pair (2,3) finds both sides' means at -3.5, so neither side has a group
+  // to offer, and the pair starts a group of its own.
+  CellProblem problem = FromUses(5, 0, {{4, {1, 2}}, {4, {3, 4}}, {3, {2, 3}}, {1, {1, 3}}, {1, {2, 4}}, {1, {5}}});
+  problem.MachineComponentMatrix(12, 3) = -10;
+  problem.MachineComponentMatrix(13, 4) = -10;
+  Grouping work;
+  FormGroups(problem, work);
+  EXPECT_EQ(Groups(work.GroupTable.begin() + 1, work.GroupTable.end()), (Groups{{1, 2}, {3, 4}, {2, 3}}));
+  EXPECT_EQ(std::vector<int>(work.ComponentGroup.begin() + 1, work.ComponentGroup.end()),
+            (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 1, 1, 1}));
+}
+
 TEST(FormGroups, PublishedInstanceTracedByHand) {
   // Parts 1..7 on machines 1..5; S(1,4) = 3, S(2,3) = S(3,5) = 2, S(2,5) = 1.
   struct Case {
