@@ -1,5 +1,7 @@
 #include "cellform/program.h"
 
+#include <utility>
+
 #include "cellform/dialogue.h"
 #include "cellform/matrix_pages.h"
 #include "console/numbers.h"
