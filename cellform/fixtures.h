@@ -1,0 +1,61 @@
+#pragma once
+// Small hand-checked problems for the tests, written as the machines the
+// components use.
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cellform/cell_problem.h"
+
+namespace cellform::fixtures {
+
+/// `count` components in a row that all use `machines`.
+struct Rows {
+  int count = 1;
+  std::vector<int> machines;
+};
+
+/// A problem whose components, numbered from 1 in the order given, use the
+/// machines of their rows (matrix value 1); every other value is 0.
+inline CellProblem FromUses(int machines, float percentage, const std::vector<Rows>& rows) {
+  int components = 0;
+  for (const Rows& r : rows) components += r.count;
+  CellProblem problem = NewProblem(static_cast<float>(machines), static_cast<float>(components), percentage);
+  int k = 0;
+  for (const Rows& r : rows)
+    for (int i = 0; i < r.count; ++i) {
+      ++k;
+      for (int m : r.machines) problem.MachineComponentMatrix(k, m) = 1;
+    }
+  return problem;
+}
+
+/// A published instance from testdata/ (machines with the parts they
+/// process) as a problem: part k on machine m is A(k, m) = 1.
+inline CellProblem FromPublished(const std::string& file, float percentage) {
+  std::ifstream in(std::string(CELLFORM_TESTDATA) + "/" + file);
+  std::string line;
+  CellProblem problem;
+  bool sized = false;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    if (!sized) {
+      int machines = 0, parts = 0;
+      fields >> machines >> parts;
+      problem = NewProblem(static_cast<float>(machines), static_cast<float>(parts), percentage);
+      sized = true;
+      continue;
+    }
+    int machine = 0, part = 0;
+    fields >> machine;
+    while (fields >> part) problem.MachineComponentMatrix(part, machine) = 1;
+  }
+  if (!sized) throw std::runtime_error("no instance in " + file);
+  return problem;
+}
+
+}  // namespace cellform::fixtures
