@@ -30,19 +30,19 @@ void ReduceColumns(int n, Matrix& w) {
   }
 }
 
-bool AnyUncoveredZero(int n, const Matrix& w, const Marks& row_covered, const Marks& col_covered) {
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-      if (w[i][j] == 0 && !row_covered[i] && !col_covered[j]) return true;
-  return false;
-}
-
 struct Covering {
   Marks row_covered{};
   Marks col_covered{};
   int lines = 0;
   bool no_zero = false;  ///< the first count found no zero at all
 };
+
+bool AnyUncoveredZero(int n, const Matrix& w, const Covering& cover) {
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (w[i][j] == 0 && !cover.row_covered[i] && !cover.col_covered[j]) return true;
+  return false;
+}
 
 // Covers the zeros greedily, each time with the line through the most
 // uncovered zeros; rows before columns, lower numbers first on a tie.
@@ -71,7 +71,7 @@ Covering CoverZeros(int n, const Matrix& w) {
     }
     if (entry <= n) cover.row_covered[entry] = true;
     else cover.col_covered[entry - n] = true;
-  } while (AnyUncoveredZero(n, w, cover.row_covered, cover.col_covered));
+  } while (AnyUncoveredZero(n, w, cover));
   return cover;
 }
 

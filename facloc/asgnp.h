@@ -9,10 +9,10 @@ namespace facloc {
 
 /// How `ASGNP` came to its result.
 enum class AsgnpOutcome {
-  kFinished,         ///< the greedy choice among the zeros gave every row a column
-  kGreedyStuck,      ///< a row had no zero left in a free column
-  kMatrixRepeated,   ///< the reduce-and-adjust rounds came back to a matrix they had made before
-  kRoundLimit,       ///< more reduce-and-adjust rounds than any finishing run needs
+  kFinished,        ///< the greedy choice among the zeros gave every row a column
+  kGreedyStuck,     ///< a row had no zero left in a free column
+  kMatrixRepeated,  ///< the reduce-and-adjust rounds came back to a matrix they had made before
+  kRoundLimit,      ///< more reduce-and-adjust rounds than any finishing run needs
 };
 
 /// Reduce-and-adjust rounds after which `ASGNP` falls back. Finishing runs

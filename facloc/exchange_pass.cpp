@@ -8,8 +8,13 @@ float EvaluateAssignment(const FacilityProblem& problem, const Assignment& P, Pa
   const int n = problem.N;
   const Matrix& D = problem.LocationDistance;
   const Matrix& F = problem.FacilityFlow;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) work->DP[i][j] = D[P[i]][P[j]];
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      work->DP[i][j] = D[P[i]][P[j]];
+      work->DPT[j][i] = work->DP[i][j];
+      work->FT[j][i] = F[i][j];
+    }
+  }
   work->RS.fill(0);
   work->CS.fill(0);
   for (int i = 1; i <= n; ++i) {
@@ -27,13 +32,6 @@ float EvaluateAssignment(const FacilityProblem& problem, const Assignment& P, Pa
 
 namespace {
 
-Matrix Transposed(int n, const Matrix& m) {
-  Matrix t{};
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) t[j][i] = m[i][j];
-  return t;
-}
-
 // NEWF(b) for every pair (a, b), b = a + 1..n: the flow cost of rows and
 // columns a and b once the two exchange locations, DQ(i, j) being
 // DP(s(i), s(j)) with s exchanging a and b. Each sum adds its terms in the
@@ -43,8 +41,11 @@ Matrix Transposed(int n, const Matrix& m) {
 // over b cover the whole table so that their fixed length lets the compiler
 // use vector instructions, and what they leave in newf outside a + 1..n is
 // never read.
-void ExchangeFlowCosts(int n, int a, const Matrix& F, const Matrix& FT, const Matrix& DP, const Matrix& DPT,
+void ExchangeFlowCosts(int n, int a, const Matrix& F, const PassWork& work,
                        std::array<float, kMaxFacilities + 1>& newf) {
+  const Matrix& FT = work.FT;
+  const Matrix& DP = work.DP;
+  const Matrix& DPT = work.DPT;
   newf.fill(0);
   for (int m = 1; m <= n; ++m) {  // row terms: F(a, m)·DQ(a, m), then F(b, m)·DQ(b, m)
     if (m == a) {
@@ -71,15 +72,12 @@ void ExchangeFlowCosts(int n, int a, const Matrix& F, const Matrix& FT, const Ma
 std::optional<std::pair<int, int>> BestExchange(const FacilityProblem& problem, const Assignment& P,
                                                 const PassWork& work) {
   const int n = problem.N;
-  const Matrix& F = problem.FacilityFlow;
   const Matrix& V = problem.VariableCost;
-  const Matrix FT = Transposed(n, F);
-  const Matrix DPT = Transposed(n, work.DP);
   float best_saving = 0;
   std::optional<std::pair<int, int>> best;
   std::array<float, kMaxFacilities + 1> newf{};
   for (int a = 1; a < n; ++a) {
-    ExchangeFlowCosts(n, a, F, FT, work.DP, DPT, newf);
+    ExchangeFlowCosts(n, a, problem.FacilityFlow, work, newf);
     for (int b = a + 1; b <= n; ++b) {
       const float oldf = ((work.RS[b] + work.RS[a]) + work.CS[a]) + work.CS[b];
       const float dv = ((V[b][P[a]] + V[a][P[b]]) - V[a][P[a]]) - V[b][P[b]];

@@ -27,7 +27,9 @@ struct PassRecord {
 
 /// Tables of the current assignment that the exchange search reads.
 struct PassWork {
-  Matrix DP{};                              ///< D(P(i), P(j))
+  Matrix DP{};                                 ///< D(P(i), P(j))
+  Matrix DPT{};                                ///< DP transposed
+  Matrix FT{};                                 ///< F transposed
   std::array<float, kMaxFacilities + 1> RS{};  ///< row sums of F(i, j) × DP(i, j)
   std::array<float, kMaxFacilities + 1> CS{};  ///< column sums of the same
 };

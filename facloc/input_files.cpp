@@ -120,9 +120,8 @@ bool RemoveInputFiles(const fs::path& work_dir, bool has_cost_file, std::string*
   for (const char* name : {kCountFile, kDistanceFile, kFlowFile, kCostFile}) {
     if (name == kCostFile && !has_cost_file) continue;
     std::string reason;
-    if (console::RemoveFile(console::HostPath(work_dir, name), &reason)) continue;
-    if (!err->empty()) *err += '\n';
-    *err += std::string(name) + ": " + reason;
+    if (!console::RemoveFile(console::HostPath(work_dir, name), &reason) && err->empty())
+      *err = std::string(name) + ": " + reason;
   }
   return err->empty();
 }

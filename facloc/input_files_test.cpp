@@ -79,6 +79,20 @@ TEST(ReadProblem, MatchesFileNamesWhateverTheirCase) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
+TEST(RemoveInputFiles, DeletesWhatItCanAndNamesWhatItCannot) {
+  console::ScratchDir dir;
+  dir.Write("mac.DAT", {"1"});
+  dir.Write("dist.DAT", {"1"});
+  std::filesystem::create_directories(dir.path() / "flow.DAT" / "inside");  // a directory that is not empty
+  dir.Write("cost.DAT", {"1"});
+  std::string err;
+  EXPECT_FALSE(RemoveInputFiles(dir.path(), true, &err));
+  EXPECT_EQ(err.rfind("b:flow.DAT: cannot delete: ", 0), 0u) << err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "mac.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "dist.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "cost.DAT"));
+}
+
 TEST(ReadProblem, NamesTheFileAndLineOfWhatItCannotUse) {
   const std::vector<std::string> four = {"1", "2", "3", "4"};
   struct Case {

@@ -69,8 +69,12 @@ TEST(CostField, TenColumnsWithTwoDecimals) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "      0.00"},          {.5f, "      0.50"},          {12.345f, "     12.35"},  // 12.345f is above 12.345
-      {-3.25f, "     -3.25"},     {1234567.5f, "1234567.50"},      {-.001f, "      0.00"},
+      {0, "      0.00"},
+      {.5f, "      0.50"},
+      {12.345f, "     12.35"},  // the float is a little above 12.345
+      {-3.25f, "     -3.25"},
+      {-.001f, "      0.00"},
+      {1234567.5f, "1234567.50"},
       {20000000, "20000000.00"},  // wider than its field: printed whole
       {-1234567.5f, "-1234567.50"},
   };

@@ -25,6 +25,22 @@ run() {
   err=$(cat "$capture/err")
 }
 
+# A report that cannot be written leaves the input in place.
+if [ -w /dev/full ]; then
+  cp "$here"/line_of_five/*.DAT "$here"/line_of_five/*.dat "$work"/
+  set +e
+  (cd "$work" && "$program" >/dev/full 2>"$capture/err")
+  status=$?
+  set -e
+  [ "$status" = 1 ] || fail "exit status $status with a full disk"
+  [ "$(cat "$capture/err")" = "facloc4: the report could not be written; the input files are kept" ] ||
+    fail "stderr with a full disk: $(cat "$capture/err")"
+  for f in "$here"/line_of_five/*.DAT "$here"/line_of_five/*.dat; do
+    cmp -s "$f" "$work/$(basename "$f")" || fail "$(basename "$f") changed with a full disk"
+  done
+  rm -f "$work"/*
+fi
+
 # A complete problem, its file names in mixed case, beside a file of the user's.
 cp "$here"/line_of_five/*.DAT "$here"/line_of_five/*.dat "$work"/
 echo "kept" >"$work/notes.txt"
