@@ -1,0 +1,29 @@
+#pragma once
+// The four input files on drive B:. Distances and flows take the first
+// value of each line that holds one; the variable costs take a row per
+// read, which may run over several lines, and ignore the rest of the line
+// where the row ends. Every file is read and checked before any is deleted.
+
+#include <filesystem>
+#include <string>
+
+#include "facloc/problem.h"
+
+namespace facloc {
+
+inline constexpr char kCountFile[] = "b:mac.DAT";
+inline constexpr char kDistanceFile[] = "b:dist.DAT";
+inline constexpr char kFlowFile[] = "b:flow.DAT";
+inline constexpr char kCostFile[] = "b:cost.DAT";
+
+/// Reads the problem from the files in `work_dir`; a missing cost file means
+/// all variable costs 0. False with one message naming the file (and the
+/// line) when a required file is missing, a file ends early, N is not a
+/// whole number from 1 to 20, or a value is not a number.
+bool ReadProblem(const std::filesystem::path& work_dir, FacilityProblem* problem, std::string* err);
+
+/// Deletes the files the problem was read from, as many as it can. False
+/// with a message naming the first that could not be deleted.
+bool RemoveInputFiles(const std::filesystem::path& work_dir, bool has_cost_file, std::string* err);
+
+}  // namespace facloc

@@ -1,0 +1,156 @@
+#include "facloc/input_files.h"
+
+#include <gtest/gtest.h>
+
+#include "console/script/rig.h"
+#include "facloc/test_fixtures.h"
+
+namespace facloc {
+namespace {
+
+struct Files {
+  std::vector<std::string> mac = {}, dist = {}, flow = {}, cost = {};
+  bool with_cost = true;
+};
+
+bool Read(const Files& files, FacilityProblem* problem, std::string* err) {
+  console::ScratchDir dir;
+  dir.Write("mac.DAT", files.mac);
+  dir.Write("dist.DAT", files.dist);
+  dir.Write("flow.DAT", files.flow);
+  if (files.with_cost) dir.Write("cost.DAT", files.cost);
+  return ReadProblem(dir.path(), problem, err);
+}
+
+TEST(ReadProblem, TakesTheFirstValueOfEachDistanceAndFlowLine) {
+  FacilityProblem problem;
+  std::string err;
+  ASSERT_TRUE(Read({.mac = {" 2 "},
+                    .dist = {"1 9", "", "2, 9", "  3 9 9", "4"},
+                    .flow = {"5,7", "6 x", "1.5E1", "2D0"},
+                    .with_cost = false},
+                   &problem, &err))
+      << err;
+  EXPECT_EQ(problem.N, 2);
+  EXPECT_EQ(problem.LocationDistance, MakeMatrix({{1, 2}, {3, 4}}));
+  EXPECT_EQ(problem.FacilityFlow, MakeMatrix({{5, 6}, {15, 2}}));
+  EXPECT_FALSE(problem.HasCostFile);
+  EXPECT_EQ(problem.VariableCost, Matrix{});
+}
+
+TEST(ReadProblem, TakesACostRowPerReadFromANewLine) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> cost;
+    Matrix expected;
+  };
+  const Case cases[] = {
+      {"a row per line", {"1 2 3", "4 5 6", "7 8 9"}, MakeMatrix({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}})},
+      // Row 1 takes three values and the rest of its line is passed over.
+      {"the whole matrix on one line, then rows 2 and 3",
+       {"1 2 3 4 5 6 7 8 9", "10 11 12", "13 14 15"},
+       MakeMatrix({{1, 2, 3}, {10, 11, 12}, {13, 14, 15}})},
+      {"rows running over lines", {"1 2", "", "3", "4 5 6 7", "8", "9,10"}, MakeMatrix({{1, 2, 3}, {4, 5, 6}, {8, 9, 10}})},
+  };
+  const std::vector<std::string> nine = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FacilityProblem problem;
+    std::string err;
+    ASSERT_TRUE(Read({.mac = {"3"}, .dist = nine, .flow = nine, .cost = c.cost}, &problem, &err)) << err;
+    EXPECT_TRUE(problem.HasCostFile);
+    EXPECT_EQ(problem.VariableCost, c.expected);
+  }
+}
+
+TEST(ReadProblem, MatchesFileNamesWhateverTheirCase) {
+  console::ScratchDir dir;
+  dir.Write("MAC.DAT", {"1"});
+  dir.Write("Dist.dat", {"2"});
+  dir.Write("flow.dat", {"3"});
+  dir.Write("COST.dat", {"4"});
+  FacilityProblem problem;
+  std::string err;
+  ASSERT_TRUE(ReadProblem(dir.path(), &problem, &err)) << err;
+  EXPECT_EQ(problem.LocationDistance[1][1], 2);
+  EXPECT_EQ(problem.FacilityFlow[1][1], 3);
+  EXPECT_EQ(problem.VariableCost[1][1], 4);
+  EXPECT_TRUE(RemoveInputFiles(dir.path(), true, &err)) << err;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(RemoveInputFiles, DeletesWhatItCanAndNamesWhatItCannot) {
+  console::ScratchDir dir;
+  dir.Write("mac.DAT", {"1"});
+  dir.Write("dist.DAT", {"1"});
+  std::filesystem::create_directories(dir.path() / "flow.DAT" / "inside");  // a directory that is not empty
+  dir.Write("cost.DAT", {"1"});
+  std::string err;
+  EXPECT_FALSE(RemoveInputFiles(dir.path(), true, &err));
+  EXPECT_EQ(err.rfind("b:flow.DAT: cannot delete: ", 0), 0u) << err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "mac.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "dist.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "cost.DAT"));
+}
+
+TEST(ReadProblem, NamesTheFileAndLineOfWhatItCannotUse) {
+  const std::vector<std::string> four = {"1", "2", "3", "4"};
+  struct Case {
+    const char* what;
+    Files files;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no number of facilities", {.mac = {"", " "}, .dist = four, .flow = four, .with_cost = false},
+       "b:mac.DAT: the file holds no number of facilities"},
+      {"too many facilities", {.mac = {"21"}, .dist = four, .flow = four, .with_cost = false},
+       "b:mac.DAT: line 1: the number of facilities must be a whole number from 1 to 20, not 21"},
+      {"no facilities", {.mac = {"", "0"}, .dist = four, .flow = four, .with_cost = false},
+       "b:mac.DAT: line 2: the number of facilities must be a whole number from 1 to 20, not 0"},
+      {"a part of a facility", {.mac = {"2.5"}, .dist = four, .flow = four, .with_cost = false},
+       "b:mac.DAT: line 1: the number of facilities must be a whole number from 1 to 20, not 2.5"},
+      {"a count that is no number", {.mac = {"two"}, .dist = four, .flow = four, .with_cost = false},
+       "b:mac.DAT: line 1: \"two\" is not a number"},
+      {"distances end early", {.mac = {"2"}, .dist = {"1", "", "2 2 2", "3"}, .flow = four, .with_cost = false},
+       "b:dist.DAT: the file ends after line 4 with 3 of its 4 values"},
+      {"a flow that is no number", {.mac = {"2"}, .dist = four, .flow = {"1", "2", "x3", "4"}, .with_cost = false},
+       "b:flow.DAT: line 3: \"x3\" is not a number"},
+      {"costs end early in a row", {.mac = {"2"}, .dist = four, .flow = four, .cost = {"1 2 3", "4"}},
+       "b:cost.DAT: the file ends after line 2 with 3 of its 4 values"},
+      {"an empty cost file", {.mac = {"2"}, .dist = four, .flow = four, .cost = {}},
+       "b:cost.DAT: the file ends after line 0 with 0 of its 4 values"},
+      {"a cost that is no number", {.mac = {"2"}, .dist = four, .flow = four, .cost = {"1 2", "3 4..5"}},
+       "b:cost.DAT: line 2: \"4..5\" is not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FacilityProblem problem;
+    std::string err;
+    EXPECT_FALSE(Read(c.files, &problem, &err));
+    EXPECT_EQ(err, c.message);
+  }
+}
+
+TEST(ReadProblem, ReportsTheFirstMissingRequiredFile) {
+  struct Case {
+    std::vector<std::string> present;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"mac.DAT", "flow.DAT"}, "b:dist.DAT: cannot open: No such file or directory"},
+      {{"mac.DAT", "dist.DAT", "cost.DAT"}, "b:flow.DAT: cannot open: No such file or directory"},
+      {{"dist.DAT", "flow.DAT"}, "b:mac.DAT: cannot open: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    console::ScratchDir dir;
+    for (const std::string& name : c.present) dir.Write(name, {"1"});
+    FacilityProblem problem;
+    std::string err;
+    EXPECT_FALSE(ReadProblem(dir.path(), &problem, &err));
+    EXPECT_EQ(err, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace facloc

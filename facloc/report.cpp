@@ -1,0 +1,81 @@
+#include "facloc/report.h"
+
+#include <array>
+
+#include "console/numbers.h"
+
+namespace facloc {
+namespace {
+
+constexpr int kFirstLineNumbers = 11;
+constexpr int kLineNumbers = 10;
+
+// A number in its 3 columns. Facility and location numbers are formatted
+// once, as the report prints them again and again.
+std::string Field3(std::int32_t value) {
+  static const auto kNumbers = [] {
+    std::array<std::string, kMaxFacilities + 1> numbers;
+    for (int v = 0; v <= kMaxFacilities; ++v) numbers[v] = console::FieldFormat(v, "###");
+    return numbers;
+  }();
+  return value >= 0 && value <= kMaxFacilities ? kNumbers[value] : console::FieldFormat(value, "###");
+}
+
+void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) out << line << '\n';
+}
+
+std::vector<std::string> AssignmentLine(int n, const Assignment& P) {
+  return NumberLines(std::string(13, ' '), " -- ", P, n);
+}
+
+void PrintEvaluation(std::ostream& out, int n, const Evaluation& evaluation) {
+  out << "\n\nCURRENT ASSIGNMENT : \n";
+  PrintLines(out, AssignmentLine(n, evaluation.P));
+  out << "     ASSOCIATED COST = " << CostField(evaluation.TC) << '\n';
+}
+
+void PrintFinal(std::ostream& out, int n, const Evaluation& evaluation) {
+  Assignment facilities{};
+  for (int i = 1; i <= n; ++i) facilities[i] = i;
+  out << "\n\n\n     FINAL ASSIGNMENT IS : \n";
+  PrintLines(out, NumberLines("     FACILITY :", " --", facilities, n));
+  PrintLines(out, NumberLines("     LOCATION :", " --", evaluation.P, n));
+  out << "\n\n\n     TOTAL COST IS :" << CostField(evaluation.TC) << '\n';
+}
+
+}  // namespace
+
+std::vector<std::string> NumberLines(std::string_view lead, std::string_view separator, const Assignment& values,
+                                     int n) {
+  std::vector<std::string> lines{std::string(lead)};
+  int room = kFirstLineNumbers;
+  for (int i = 1; i <= n; ++i) {
+    if (room == 0) {
+      lines.emplace_back();
+      room = kLineNumbers;
+    }
+    if (i > 1) lines.back() += separator;
+    lines.back() += Field3(values[i]);
+    --room;
+  }
+  if (room > 0) lines.back() += separator;
+  return lines;
+}
+
+std::string CostField(float cost) { return console::FieldFormat(cost, "#######.##"); }
+
+void PrintPass(std::ostream& out, int n, const PassRecord& record, bool second_pass) {
+  if (second_pass) {
+    out << "\n   PHASE 2: START WITH MINIMUM COST\n\n     INITIAL ASSIGNMENT :\n";
+    PrintLines(out, AssignmentLine(n, record.start));
+  }
+  for (const Evaluation& evaluation : record.evaluations) PrintEvaluation(out, n, evaluation);
+  PrintFinal(out, n, record.evaluations.back());
+}
+
+void PrintPhaseLine(std::ostream& out, int phase) {
+  out << "\n" << std::string(15, ' ') << "THE SOLUTION IS DETERMINED BY PHASE NO." << Field3(phase) << '\n';
+}
+
+}  // namespace facloc

@@ -1,0 +1,31 @@
+#pragma once
+// The console report: the evaluated assignments, the final one, and with a
+// cost file the second pass and the phase whose result stands.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "facloc/exchange_pass.h"
+
+namespace facloc {
+
+/// `lead` and the numbers values[1..n] in 3 columns, each after the first
+/// preceded by `separator`: at most 11 on the first line, then lines of at
+/// most 10 that start with a separator. The separator a next number would
+/// take still closes the last line, unless that line is full.
+std::vector<std::string> NumberLines(std::string_view lead, std::string_view separator, const Assignment& values,
+                                     int n);
+
+/// A cost in 10 columns with 2 decimals, wider when it does not fit.
+std::string CostField(float cost);
+
+/// The blocks of one pass: each evaluated assignment with its cost, then the
+/// final assignment; the second pass opens with its header and start.
+void PrintPass(std::ostream& out, int n, const PassRecord& record, bool second_pass);
+
+/// The line that names the phase whose result stands.
+void PrintPhaseLine(std::ostream& out, int phase);
+
+}  // namespace facloc
