@@ -2,6 +2,10 @@
 
 #include "console/numbers.h"
 #include "korvel/control/departments.h"
+#include "korvel/layout/block_layout.h"
+#include "korvel/layout/layout_display.h"
+#include "korvel/layout/nodal_placement.h"
+#include "korvel/modify/fix_departments.h"
 #include "korvel/store/data_files.h"
 
 namespace korvel {
@@ -25,6 +29,26 @@ bool LoadDeptCount(ProblemState& ps, Console& con) {
   }
   ReportFileError(con, err);
   return false;
+}
+
+// Steps 9 to 12: the departments on the nodal diagram, placed again around
+// the ones fixed by hand until the user sees a neighbour for every one,
+// then the block layout with its display and score.
+void LayOutDepartments(ProblemState& ps, Console& con) {
+  for (;;) {
+    PlaceDepartments(ps);
+    if (ShowNodalDiagram(ps, con)) break;
+    FixDepartments(ps, con, FixedFrom::NodalDiagram);
+  }
+  if (!ps.IterationMode) {
+    if (ps.FixedDepts) {
+      ClearForRebuild(ps);
+      ComputeNodalSize(ps);
+    } else {
+      // The areas and blocks dialogue.
+    }
+  }
+  BuildLayout(ps, con);
 }
 
 }  // namespace
@@ -90,11 +114,13 @@ bool RunProblem(ProblemState& ps, Console& con, DriverEntry entry) {
   if (entry == DriverEntry::NewProblem) {
     ClearScreen(con);
     for (;;) {  // the handling-cost iteration repeats these steps
+      SizeNodalDiagram(ps, con);
       if (!ps.IterationMode && !IsYes(ps.ReuseInput)) {
         PrintLine(con);
         ClearTextWindow(con);
         Ask(con, "HIT ENTER TO SEE THE TOTALS");
       }
+      LayOutDepartments(ps, con);
       if (ps.IterationConverged) {
         ps.IterationConverged = false;
         break;

@@ -1,0 +1,118 @@
+// The driver from the nodal size to the scored layout, with a hand-checked
+// ten-department plant standing in for the chart dialogues.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "console/numbers.h"
+#include "console/script/rig.h"
+#include "korvel/control/problem_driver.h"
+#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_display.h"
+
+namespace korvel {
+namespace {
+
+using console::At;
+using console::Rig;
+using console::Text;
+
+// Every block of the grid in use is on the screen at its place, in its
+// colour, and nothing else is drawn in the frame.
+void ExpectLayoutOnScreen(const ProblemState& ps, const console::TextScreen& s) {
+  for (int r = 1; r <= 16; ++r)
+    for (int c = 1; c <= 38; ++c) {
+      const int d = r <= ps.GridRows && c <= ps.GridCols ? ps.LayoutGrid[r][c] : 0;
+      const int row = BlockScreenRow(r), col = BlockScreenCol(c);
+      const std::string shown{At(s, row, col).ch, At(s, row, col + 1).ch};
+      EXPECT_EQ(shown, d == 0 ? "  " : console::FieldFormat(d, "##")) << r << "," << c;
+      if (d != 0) {
+        EXPECT_EQ(At(s, row, col + 1).fg, LayoutColour(d)) << r << "," << c;
+      }
+    }
+}
+
+int BlocksOf(const ProblemState& ps, int d) {
+  int n = 0;
+  for (int r = 1; r <= ps.GridRows; ++r)
+    for (int c = 1; c <= ps.GridCols; ++c) n += ps.LayoutGrid[r][c] == d;
+  return n;
+}
+
+ProblemState MachineShopToLayOut() {
+  ProblemState ps = fixtures::MachineShop();
+  ps.ReuseInput = "n";
+  ps.SaveInput = "y";
+  ps.SaveNodalSize = true;
+  return ps;
+}
+
+TEST(RunProblem, FromTheNodalSizeToTheScoredLayout) {
+  // Totals, nodal prompt, neighbours yes, print prompt, continue, score, no.
+  Rig rig("\r\ry\r\r\r\rn\r");
+  std::filesystem::create_directory(rig.dir.path() / "DATA");
+  ProblemState ps = MachineShopToLayOut();
+  bool another = true;
+  ASSERT_TRUE(rig.Run([&] { another = RunProblem(ps, rig.con, DriverEntry::NewProblem); }));
+  EXPECT_FALSE(another);
+  EXPECT_EQ(rig.dir.Read("DATA/LS.DAT"), " 4 \r\n");
+
+  const console::TextScreen& diagram = rig.AtKey(2);
+  EXPECT_EQ(Text(diagram, 5), "          8    7");
+  EXPECT_EQ(Text(diagram, 8), "     9    6    4    2");
+  EXPECT_EQ(Text(diagram, 11), "    10    5    3    1");
+  EXPECT_EQ(At(diagram, 5, 11).fg, 8);
+
+  const console::TextScreen& layout = rig.After(5);  // as the score waits
+  EXPECT_EQ(Text(layout, 1), "            A                   B                   C                   D");
+  ExpectLayoutOnScreen(ps, layout);
+  EXPECT_EQ(Text(layout, 20), " The  S C O R E  for the above LAYOUT = " + std::to_string(ps.LastScore));
+  EXPECT_EQ(Text(layout, 25), "HIT 'Enter' TO CONTINUE");
+  for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
+  bool in_row1 = false, in_col1 = false;  // trimmed to the corner
+  for (int c = 1; c <= ps.GridCols; ++c) in_row1 = in_row1 || ps.LayoutGrid[1][c] != 0;
+  for (int r = 1; r <= ps.GridRows; ++r) in_col1 = in_col1 || ps.LayoutGrid[r][1] != 0;
+  EXPECT_TRUE(in_row1 && in_col1);
+  EXPECT_EQ(ps.PassNumber, 1);
+  EXPECT_EQ(ps.ScoreHistory[1], ps.LastScore);
+}
+
+TEST(RunProblem, ANoToTheNeighbourQuestionLeadsThroughFixingBackToThePlacement) {
+  // The first diagram is refused; 2 and 9 are fixed at (3, 1) and (3, 4),
+  // the others placed round them, and the layout starts from 9, the last
+  // department of the fixed diagram's third row.
+  std::string keys = "\r\rn\r";
+  keys += std::string(8, '\r') + "2\r\r\r9\r" + std::string(4, '\r');
+  keys += "\ry\r\r\r\rn\r";
+  Rig rig(keys);
+  ProblemState ps = MachineShopToLayOut();
+  ASSERT_TRUE(rig.Run([&] { RunProblem(ps, rig.con, DriverEntry::NewProblem); }));
+  EXPECT_EQ(ps.NodalCopy[3][1], 2);
+  EXPECT_EQ(ps.NodalCopy[3][4], 9);
+  int on_diagram = 0;
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) on_diagram += ps.NodalCopy[i][j] != 0;
+  EXPECT_EQ(on_diagram, 10);
+  EXPECT_EQ(ps.LayOrder[1], 9);
+  EXPECT_FALSE(ps.FixedDepts);
+  EXPECT_FALSE(ps.FixedStart);
+  EXPECT_FALSE(rig.con.display.graphics);
+  for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
+}
+
+TEST(RunProblem, FixedDepartmentsRebuildOnACleanGrid) {
+  Rig rig("\r\ry\r\r\r\rn\r");
+  ProblemState ps = MachineShopToLayOut();
+  ps.SaveNodalSize = false;
+  ps.FixedDepts = true;
+  ps.LayoutGrid[20][40] = 3;  // left over from the layout before the fixing
+  ps.LayOrder[12] = 5;
+  ASSERT_TRUE(rig.Run([&] { RunProblem(ps, rig.con, DriverEntry::NewProblem); }));
+  EXPECT_EQ(ps.LayoutGrid[20][40], 0);
+  for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
+  EXPECT_FALSE(std::filesystem::exists(rig.dir.path() / "DATA" / "LS.DAT"));
+}
+
+}  // namespace
+}  // namespace korvel
