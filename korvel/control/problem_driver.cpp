@@ -31,9 +31,9 @@ bool LoadDeptCount(ProblemState& ps, Console& con) {
   return false;
 }
 
-// Steps 9 to 12: the departments on the nodal diagram, placed again around
-// the ones fixed by hand until the user sees a neighbour for every one,
-// then the block layout with its display and score.
+// The departments on the nodal diagram, placed again around the ones fixed
+// by hand until the user sees a neighbour for every one, then the block
+// layout with its display and score.
 void LayOutDepartments(ProblemState& ps, Console& con) {
   for (;;) {
     PlaceDepartments(ps);

@@ -77,6 +77,9 @@ void Expand(ProblemState& ps, int v) {
   }
 }
 
+// A department still missing goes into the last candidate slot of its own
+// search, the first candidate moves behind the list, and the first two
+// slots are placed: with three or more candidates that leaves it out.
 void PlaceMissing(ProblemState& ps, int v) {
   const int n = ps.DeptCount;
   if (n <= ps.PlacedCount) return;

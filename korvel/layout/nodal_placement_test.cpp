@@ -164,6 +164,9 @@ TEST(PlaceDepartments, MachineShop) {
   PlaceDepartments(ps);
   EXPECT_EQ(DiagramOf(ps), (Diagram{{0, 0, 0, 0}, {0, 8, 7, 0}, {9, 6, 4, 2}, {10, 5, 3, 1}}));
   EXPECT_EQ(PlacementOf(ps), (std::vector<int>{4, 3, 1, 2, 5, 6, 7, 8, 9, 10}));
+  // 62 selections: 2 in pass A, 1 + 9 in each later one; the count goes
+  // back to 20 whenever the log would pass its slot 22.
+  EXPECT_EQ(ps.CentreCount, 23);
 }
 
 TEST(PlaceDepartments, WithoutAnAFirstTheCentreWaitsForALaterPass) {
@@ -175,6 +178,19 @@ TEST(PlaceDepartments, WithoutAnAFirstTheCentreWaitsForALaterPass) {
   PlaceDepartments(ps);
   EXPECT_EQ(DiagramOf(ps), (Diagram{{0, 3}, {2, 1}}));
   EXPECT_EQ(PlacementOf(ps), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(PlaceDepartments, ACentreOfOnePassStaysUsedInTheLaterOnes) {
+  // The chart of the test above. Pass I's expansion logs 1 and 2 as
+  // centres (slots 4 and 5); in pass O its first round therefore picks 3,
+  // not 2 of the higher total (slot 8). Slots of the selection that opens
+  // each pass are never written and hold 0.
+  ProblemState ps = fixtures::Problem({"EI", "O"}, {5, 4, 3}, {1, 1, 1});
+  ComputeNodalSize(ps);
+  PlaceDepartments(ps);
+  EXPECT_EQ(std::vector<int>(ps.CentreLog.begin() + 1, ps.CentreLog.begin() + 18),
+            (std::vector<int>{0, 1, 0, 1, 2, 0, 1, 3, 0, 1, 1, 0, 1, 1, 0, 1, 1}));
+  EXPECT_EQ(ps.CentreCount, 18);
 }
 
 TEST(PlaceDepartments, ATieForTheHighestTotalGoesToTheLowerNumber) {
