@@ -1,5 +1,7 @@
 #include "korvel/layout/block_layout.h"
 
+#include <utility>
+
 #include "console/numbers.h"
 #include "korvel/layout/layout_display.h"
 
@@ -96,6 +98,14 @@ bool FindFirstBlock(const ProblemState& ps, int side, int r0, int c0, int* r, in
   return ScanSide(ps, side, r0, c0, r, c) || ScanSide(ps, 5 - side, r0, c0, r, c);
 }
 
+// The first node holding d, in reading order.
+bool FindNode(const ProblemState& ps, int d, int* i, int* j) {
+  for (*i = 1; *i <= ps.NodalSize; ++*i)
+    for (*j = 1; *j <= ps.NodalSize; ++*j)
+      if (d > 0 && ps.NodalDiagram[*i][*j] == d) return true;
+  return false;
+}
+
 bool LayFrom(ProblemState& ps, int d, int r, int c) {
   ps.FirstBlockRow[d] = static_cast<int16>(r);
   ps.FirstBlockCol[d] = static_cast<int16>(c);
@@ -107,13 +117,7 @@ bool LayFrom(ProblemState& ps, int d, int r, int c) {
 int Expand(ProblemState& ps, int d, int r0, int c0) {
   const int s = ps.NodalSize;
   int node_r = 0, node_c = 0;
-  for (int i = 1; i <= s && node_r == 0; ++i)
-    for (int j = 1; j <= s; ++j)
-      if (d > 0 && ps.NodalDiagram[i][j] == d) {
-        node_r = i, node_c = j;
-        break;
-      }
-  if (node_r == 0) return 0;
+  if (!FindNode(ps, d, &node_r, &node_c)) return 0;
   ps.NodalDiagram[node_r][node_c] = 0;
 
   constexpr int kSides[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};  // above, left, right, below
@@ -183,9 +187,9 @@ void ResetAttempt(ProblemState& ps) {
     for (int j = 1; j <= ps.NodalSize; ++j) ps.NodalDiagram[i][j] = ps.NodalCopy[i][j];
 }
 
-int FirstNonEmptyNode(const ProblemState& ps, int first_row) {
+int FirstNonEmptyNode(const ProblemState& ps) {
   const int s = ps.NodalSize;
-  for (int i = first_row; i <= s; ++i)
+  for (int i = 1; i <= s; ++i)
     for (int j = 1; j <= s; ++j)
       if (ps.NodalDiagram[i][j] != 0) return ps.NodalDiagram[i][j];
   return 0;
@@ -203,7 +207,7 @@ int FirstDepartment(ProblemState& ps) {
   } else {
     d = ps.NodalDiagram[ps.NodalCentre[0]][ps.NodalCentre[1]];
   }
-  return d != 0 ? d : FirstNonEmptyNode(ps, 1);
+  return d != 0 ? d : FirstNonEmptyNode(ps);
 }
 
 }  // namespace
