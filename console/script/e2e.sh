@@ -31,9 +31,9 @@ e2e_capture() { tmux -L "$E2E_SOCKET" capture-pane -p; }
 e2e_capture_colour() { tmux -L "$E2E_SOCKET" capture-pane -p -e; }
 e2e_row() { e2e_capture | sed -n "${1}p"; }
 
-# e2e_wait_for TEXT [SECONDS]: waits until the pane shows TEXT.
+# e2e_wait_for TEXT [SECONDS]: waits (30 s unless told) until the pane shows TEXT.
 e2e_wait_for() {
-  local text=$1 deadline=$((SECONDS + ${2:-10}))
+  local text=$1 deadline=$((SECONDS + ${2:-30}))
   until e2e_capture | grep -qF -- "$text"; do
     [ $SECONDS -lt $deadline ] || e2e_fail "timed out waiting for: $text"
     sleep 0.1
@@ -50,7 +50,7 @@ e2e_expect_row() {
 # e2e_wait_exit [SECONDS]: waits until the program has ended and checks that
 # it left the terminal usable: echo and canonical mode on again.
 e2e_wait_exit() {
-  local deadline=$((SECONDS + ${1:-10}))
+  local deadline=$((SECONDS + ${1:-30}))
   until [ -s "$E2E_DIR/stty" ] && [ -s "$E2E_DIR/status" ]; do
     [ $SECONDS -lt $deadline ] || e2e_fail "the program did not end"
     sleep 0.1

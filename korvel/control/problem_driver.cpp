@@ -3,6 +3,10 @@
 #include "korvel/control/block_counts.h"
 #include "korvel/control/chart_setup.h"
 #include "korvel/control/departments.h"
+#include "korvel/layout/block_layout.h"
+#include "korvel/layout/layout_display.h"
+#include "korvel/layout/nodal_placement.h"
+#include "korvel/modify/fix_departments.h"
 #include "korvel/relchart/code_values.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/input_files.h"
@@ -10,6 +14,30 @@
 namespace korvel {
 
 using namespace console;
+
+namespace {
+
+// The departments on the nodal diagram, placed again around the ones fixed
+// by hand until the user sees a neighbour for every one, then the block
+// layout with its display and score.
+void LayOutDepartments(ProblemState& ps, Console& con) {
+  for (;;) {
+    PlaceDepartments(ps);
+    if (ShowNodalDiagram(ps, con)) break;
+    FixDepartments(ps, con, FixedFrom::NodalDiagram);
+  }
+  if (!ps.IterationMode) {
+    if (ps.FixedDepts) {
+      ClearForRebuild(ps);
+      ComputeNodalSize(ps);
+    } else {
+      AskBlocks(ps, con);
+    }
+  }
+  BuildLayout(ps, con);
+}
+
+}  // namespace
 
 void StartNewProblem(ProblemState& ps, Console& con) {
   for (;;) {
@@ -68,27 +96,32 @@ bool AskAnotherProblem(Console& con) {
   }
 }
 
+void LayOutProblem(ProblemState& ps, Console& con) {
+  for (;;) {  // the handling-cost iteration repeats these steps
+    SizeNodalDiagram(ps, con);
+    if (!ps.IterationMode && !IsYes(ps.ReuseInput)) {
+      PrintLine(con);
+      ClearTextWindow(con);
+      Ask(con, "HIT ENTER TO SEE THE TOTALS");
+    }
+    ComputeClosenessTotals(ps, con);
+    LayOutDepartments(ps, con);
+    if (ps.IterationConverged) {
+      ps.IterationConverged = false;
+      return;
+    }
+    if (!ps.IterationMode) return;
+    ClearForIteration(ps);
+    if (!IsSilent(ps)) ClearScreen(con);
+  }
+}
+
 bool RunProblem(ProblemState& ps, Console& con, DriverEntry entry) {
   if (entry == DriverEntry::NewProblem) {
     ClearScreen(con);
     SetUpRelChart(ps, con);
     SetCodeValues(ps, con);
-    for (;;) {  // the handling-cost iteration repeats these steps
-      if (!ps.IterationMode && !IsYes(ps.ReuseInput)) {
-        PrintLine(con);
-        ClearTextWindow(con);
-        Ask(con, "HIT ENTER TO SEE THE TOTALS");
-      }
-      ComputeClosenessTotals(ps, con);
-      if (!ps.IterationMode && !ps.FixedDepts) AskBlocks(ps, con);
-      if (ps.IterationConverged) {
-        ps.IterationConverged = false;
-        break;
-      }
-      if (!ps.IterationMode) break;
-      ClearForIteration(ps);
-      if (!IsSilent(ps)) ClearScreen(con);
-    }
+    LayOutProblem(ps, con);
   }
   return AskAnotherProblem(con);
 }

@@ -20,6 +20,11 @@ void StartNewProblem(ProblemState& ps, console::Console& con);
 /// problem is run. True for yes (after the start-up tone again).
 bool RunProblem(ProblemState& ps, console::Console& con, DriverEntry entry);
 
+/// From the nodal size on, with the chart and code values set: totals,
+/// nodal diagram, blocks, the scored layout; repeated while the handling-cost
+/// iteration runs.
+void LayOutProblem(ProblemState& ps, console::Console& con);
+
 /// The save question of a new problem; a yes writes the department count.
 void AskSaveInput(ProblemState& ps, console::Console& con);
 

@@ -163,7 +163,9 @@ const char kTypedPlant[] =
     "n\rn"
     "n\r"                         // shares, chart, values
     "\r\r"                        // totals
-    "n\ry\r10\r12\r8\r6\rn\r\r";  // blocks
+    "\ry\r\r\r"                   // nodal diagram: every department has a neighbour
+    "n\ry\r10\r12\r8\r6\rn\r\r"   // blocks
+    "\r";                         // the score
 
 TEST(RunProblem, ATypedPlantIsSavedAsItsFiles) {
   Rig rig(std::string(kTypedPlant) + "n\r");
@@ -182,14 +184,17 @@ TEST(RunProblem, ATypedPlantIsSavedAsItsFiles) {
 }
 
 TEST(RunProblem, ASecondProblemTakesUpTheFirstOnesData) {
-  // Reuse, retrieve the chart, default values, the totals, the saved blocks.
+  // Reuse, retrieve the chart, default values, the totals, the diagram, the
+  // saved blocks, the score.
   Rig rig(std::string(kTypedPlant) +
           "y\r"
           "y\r"
           "y\r"
           "n\r"
           "\r"
+          "\ry\r\r\r"
           "y\r"
+          "\r"
           "n\r");
   ProblemState ps;
   ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));

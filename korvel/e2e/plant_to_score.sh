@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # korvel3 in a real terminal with a small plant: receiving, machining,
 # assembly and shipping, a shaft and a gear, from the main menu through the
-# items, routings, chart, code values and totals to the blocks from areas;
-# the saved input must be the files of the hand-checked plant.
+# items, routings, chart, code values, totals, nodal diagram and the blocks
+# from areas to the scored layout; the saved input must be the files of the
+# hand-checked plant, and diagram, layout and score those worked out by hand.
 set -euo pipefail
 program=$1
 expected=$2  # the plant's saved files (a DATA folder)
@@ -71,6 +72,17 @@ e2e_expect_row 5 "TOTAL FOR DEPT 3 = 7"
 e2e_expect_row 6 "TOTAL FOR DEPT 4 = 5"
 e2e_keys Enter
 
+e2e_wait_for "*** Hit  'Return'  to see the NODAL diagram **"
+e2e_keys Enter
+e2e_wait_for "If not, MUST reassign the dept's before proceeding - Y/N"
+e2e_expect_row 2 "     4    3"
+e2e_expect_row 5 "     1    2"
+e2e_keys y Enter
+e2e_wait_for "of the NODAL diagram above, otherwise, hit 'Return' to continue"
+e2e_keys Enter
+e2e_wait_for "hit Enter to continue"
+e2e_keys Enter
+
 e2e_wait_for "MUST HAVE ALREADY SAVED BLOCKS/AREAS!!!"
 e2e_keys n Enter
 e2e_wait_for "Do you want to input the number of BLOCKS for each department"
@@ -82,6 +94,27 @@ e2e_keys y Enter
 e2e_wait_for "(AREA of a BLOCK is calculated by squaring the input value)?"
 e2e_expect_row 5 "The area for the department( 2 ) = 1200"
 e2e_keys 7 Enter 10 Enter  # an odd span is asked again without a word
+e2e_wait_for "HIT 'Enter' TO CONTINUE"
+# Department 2 at the centre, 1 to its left, 3 above it and 4 above 1, as on
+# the diagram; 10, 12, 8 and 6 blocks; only 2 and 4 (O, value 1) lie one
+# block apart, so the score is 1.
+e2e_expect_row 4 "  1  4 4 4 3 3 3 3"
+e2e_expect_row 5 "  2  4 4 4 3 3 3 3"
+e2e_expect_row 6 "  3    1 1 2 2 2 2"
+e2e_expect_row 7 "  4    1 1 2 2 2 2"
+e2e_expect_row 8 "X 5  1 1 1 2 2 2 2"
+e2e_expect_row 9 "  6  1 1 1"
+e2e_expect_row 10 "  7"
+e2e_expect_row 20 " The  S C O R E  for the above LAYOUT = 1"
+# Each department in its own colour: 4 red, 3 cyan, 1 blue, 2 green.
+colours=$(e2e_capture_colour | sed -n '4p;6p')
+for want in $'\e[31m 4 4 4\e[36m 3 3 3 3' $'\e[34m 1 1\e[32m 2 2 2 2'; do
+  case "$colours" in
+    *"$want"*) ;;
+    *) e2e_fail "layout colours: $(printf %q "$colours")" ;;
+  esac
+done
+e2e_keys Enter
 e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
 for file in "$expected"/DATA/*; do
   cmp -s "$file" "$work/DATA/$(basename "$file")" || e2e_fail "$(basename "$file") differs from the plant's"

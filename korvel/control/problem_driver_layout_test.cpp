@@ -1,0 +1,123 @@
+// The driver from the nodal size to the scored layout, with a hand-checked
+// ten-department plant standing in for the chart dialogues.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "console/numbers.h"
+#include "console/script/rig.h"
+#include "korvel/control/problem_driver.h"
+#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_display.h"
+
+namespace korvel {
+namespace {
+
+using console::At;
+using console::Rig;
+using console::Text;
+
+// Every block of the grid in use is on the screen at its place, in its
+// colour, and nothing else is drawn in the frame.
+void ExpectLayoutOnScreen(const ProblemState& ps, const console::TextScreen& s) {
+  for (int r = 1; r <= 16; ++r)
+    for (int c = 1; c <= 38; ++c) {
+      const int d = r <= ps.GridRows && c <= ps.GridCols ? ps.LayoutGrid[r][c] : 0;
+      const int row = BlockScreenRow(r), col = BlockScreenCol(c);
+      const std::string shown{At(s, row, col).ch, At(s, row, col + 1).ch};
+      EXPECT_EQ(shown, d == 0 ? "  " : console::FieldFormat(d, "##")) << r << "," << c;
+      if (d != 0) {
+        EXPECT_EQ(At(s, row, col + 1).fg, LayoutColour(d)) << r << "," << c;
+      }
+    }
+}
+
+int BlocksOf(const ProblemState& ps, int d) {
+  int n = 0;
+  for (int r = 1; r <= ps.GridRows; ++r)
+    for (int c = 1; c <= ps.GridCols; ++c) n += ps.LayoutGrid[r][c] == d;
+  return n;
+}
+
+// Keys: the totals prompt and the totals; the nodal diagram's prompt, yes to
+// the neighbour question, the print prompt and the last Enter; the machine
+// shop's block counts typed in; the score.
+const std::string kTotals = "\r\r";
+const std::string kDiagramYes = "\ry\r\r\r";
+const std::string kShopBlocks = "n\ry\r12\r16\r8\r20\r18\r10\r9\r14\r24\r11\rn\r\r";
+const std::string kScore = "\r";
+
+ProblemState MachineShopToLayOut() {
+  ProblemState ps = fixtures::MachineShop();
+  ps.ReuseInput = "n";
+  ps.SaveInput = "y";
+  ps.SaveNodalSize = true;
+  return ps;
+}
+
+TEST(RunProblem, FromTheNodalSizeToTheScoredLayout) {
+  Rig rig(kTotals + kDiagramYes + kShopBlocks + kScore);
+  std::filesystem::create_directory(rig.dir.path() / "DATA");
+  ProblemState ps = MachineShopToLayOut();
+  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  EXPECT_EQ(rig.dir.Read("DATA/LS.DAT"), " 4 \r\n");
+
+  const console::TextScreen& diagram = rig.AtKey(3);  // at the neighbour question
+  EXPECT_EQ(Text(diagram, 5), "          8    7");
+  EXPECT_EQ(Text(diagram, 8), "     9    6    4    2");
+  EXPECT_EQ(Text(diagram, 11), "    10    5    3    1");
+  EXPECT_EQ(At(diagram, 5, 11).fg, 8);
+
+  const console::TextScreen& layout = rig.AtKey(rig.backend.used() - 1);  // as the score waits
+  EXPECT_EQ(Text(layout, 1), "            A                   B                   C                   D");
+  ExpectLayoutOnScreen(ps, layout);
+  EXPECT_EQ(Text(layout, 20), " The  S C O R E  for the above LAYOUT = " + std::to_string(ps.LastScore));
+  EXPECT_EQ(Text(layout, 25), "HIT 'Enter' TO CONTINUE");
+  for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
+  bool in_row1 = false, in_col1 = false;  // trimmed to the corner
+  for (int c = 1; c <= ps.GridCols; ++c) in_row1 = in_row1 || ps.LayoutGrid[1][c] != 0;
+  for (int r = 1; r <= ps.GridRows; ++r) in_col1 = in_col1 || ps.LayoutGrid[r][1] != 0;
+  EXPECT_TRUE(in_row1 && in_col1);
+  EXPECT_EQ(ps.PassNumber, 1);
+  EXPECT_EQ(ps.ScoreHistory[1], ps.LastScore);
+}
+
+TEST(RunProblem, ANoToTheNeighbourQuestionLeadsThroughFixingBackToThePlacement) {
+  // The first diagram is refused; 2 and 9 are fixed at (3, 1) and (3, 4),
+  // the others placed round them, and the layout starts from 9, the last
+  // department of the fixed diagram's third row.
+  std::string keys = kTotals + "\rn\r";
+  keys += std::string(8, '\r') + "2\r\r\r9\r" + std::string(4, '\r');
+  keys += kDiagramYes + kShopBlocks + kScore;
+  Rig rig(keys);
+  ProblemState ps = MachineShopToLayOut();
+  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  EXPECT_EQ(ps.NodalCopy[3][1], 2);
+  EXPECT_EQ(ps.NodalCopy[3][4], 9);
+  int on_diagram = 0;
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) on_diagram += ps.NodalCopy[i][j] != 0;
+  EXPECT_EQ(on_diagram, 10);
+  EXPECT_EQ(ps.LayOrder[1], 9);
+  EXPECT_FALSE(ps.FixedDepts);
+  EXPECT_FALSE(ps.FixedStart);
+  EXPECT_FALSE(rig.con.display.graphics);
+  for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
+}
+
+TEST(RunProblem, FixedDepartmentsRebuildOnACleanGrid) {
+  Rig rig(kTotals + kDiagramYes + kScore);  // no blocks dialogue
+  ProblemState ps = MachineShopToLayOut();
+  ps.SaveNodalSize = false;
+  ps.FixedDepts = true;
+  ps.LayoutGrid[20][40] = 3;  // left over from the layout before the fixing
+  ps.LayOrder[12] = 5;
+  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  EXPECT_EQ(ps.LayoutGrid[20][40], 0);
+  for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
+  EXPECT_FALSE(std::filesystem::exists(rig.dir.path() / "DATA" / "LS.DAT"));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,18 @@
+#pragma once
+// The score of a layout: over every pair of departments, the closeness
+// value times the number of blocks between their nearest blocks.
+
+#include "console/console.h"
+#include "korvel/control/problem_state.h"
+
+namespace korvel {
+
+/// BlockGap of every pair and LayoutScore, in 16-bit arithmetic.
+void ScoreLayout(ProblemState& ps);
+
+/// Computes the score unless a recalled layout's saved score is positive,
+/// shows it under the layout (text window rows 20..25, kept), records it
+/// (LastScore, ScoreHistory) and sets LayoutScore back to 0.
+void ShowScore(ProblemState& ps, console::Console& con);
+
+}  // namespace korvel
