@@ -169,11 +169,13 @@ void SaveBlockCounts(const ProblemState& ps, console::Console& con) {
 }
 
 bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err) {
-  std::vector<int16> counts;
-  if (!ReadInt16s(con, kBlocksFile, ps.DeptCount, &counts, err)) return false;
+  // Checked before the 16-bit wrap, which would pass 65537 as 1.
+  std::vector<double> counts;
+  if (!ReadNumberFile(con, kBlocksFile, ps.DeptCount, &counts, err)) return false;
   bool each_positive = true;
-  int total = 0;
-  for (int16 count : counts) {
+  double total = 0;
+  for (double& count : counts) {
+    count = console::RoundHalfEven(count);
     each_positive = each_positive && count >= 1;
     total += count;
   }
@@ -181,7 +183,7 @@ bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err) 
     *err = std::string(kBlocksFile) + ": holds block counts that do not fit a layout (1 each, 608 in all)";
     return false;
   }
-  for (int d = 1; d <= ps.DeptCount; ++d) ps.BlockCount[d] = counts[d - 1];
+  for (int d = 1; d <= ps.DeptCount; ++d) ps.BlockCount[d] = static_cast<int16>(counts[d - 1]);
   ps.TotalBlocks = static_cast<int16>(total);
   return true;
 }

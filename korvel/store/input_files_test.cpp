@@ -202,6 +202,7 @@ TEST(LoadBlockCounts, TakesCountsALayoutCanHold) {
       {{" 10 ", "-2 ", " 8 ", " 6 "}, false, 0},
       {{" 10 ", " 12 ", " 8 "}, false, 0},
       {{" 10 ", " 12 ", " 8 ", " 6 ", " 99 "}, true, 36},  // a longer file from a larger plant
+      {{" 65537 ", " 12 ", " 8 ", " 6 "}, false, 0},       // too many, though 1 in 16 bits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.lines));
