@@ -1,5 +1,6 @@
 #include "korvel/store/input_files.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "console/numbers.h"
@@ -85,8 +86,13 @@ bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
   std::vector<std::string> lines;
   if (!ReadTextFile(con, kRouteItemsFile, pair_count, &lines, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
-    if (!ParseItemList(lines[p], &ps.RouteItems[pairs[p].first][pairs[p].second])) {
-      *err = std::string(kRouteItemsFile) + ": line " + std::to_string(p + 1) + " holds no item list";
+    auto [i, j] = pairs[p];
+    std::vector<int16>& items = ps.RouteItems[i][j];
+    // One item of the plant per move, as the handling analysis reads them.
+    if (!ParseItemList(lines[p], &items) || static_cast<int>(items.size()) != ps.RouteCount[i][j] ||
+        std::any_of(items.begin(), items.end(), [&](int16 item) { return item > ps.ItemCount; })) {
+      *err =
+          std::string(kRouteItemsFile) + ": line " + std::to_string(p + 1) + " holds no item list that fits its moves";
       return false;
     }
   }
