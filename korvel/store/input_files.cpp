@@ -1,5 +1,6 @@
 #include "korvel/store/input_files.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "console/numbers.h"
@@ -85,8 +86,13 @@ bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
   std::vector<std::string> lines;
   if (!ReadTextFile(con, kRouteItemsFile, pair_count, &lines, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
-    if (!ParseItemList(lines[p], &ps.RouteItems[pairs[p].first][pairs[p].second])) {
-      *err = std::string(kRouteItemsFile) + ": line " + std::to_string(p + 1) + " holds no item list";
+    auto [i, j] = pairs[p];
+    std::vector<int16>& items = ps.RouteItems[i][j];
+    // One item of the plant per move, as the handling analysis reads them.
+    if (!ParseItemList(lines[p], &items) || static_cast<int>(items.size()) != ps.RouteCount[i][j] ||
+        std::any_of(items.begin(), items.end(), [&](int16 item) { return item > ps.ItemCount; })) {
+      *err =
+          std::string(kRouteItemsFile) + ": line " + std::to_string(p + 1) + " holds no item list that fits its moves";
       return false;
     }
   }
@@ -169,11 +175,13 @@ void SaveBlockCounts(const ProblemState& ps, console::Console& con) {
 }
 
 bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err) {
-  std::vector<int16> counts;
-  if (!ReadInt16s(con, kBlocksFile, ps.DeptCount, &counts, err)) return false;
+  // Checked before the 16-bit wrap, which would pass 65537 as 1.
+  std::vector<double> counts;
+  if (!ReadNumberFile(con, kBlocksFile, ps.DeptCount, &counts, err)) return false;
   bool each_positive = true;
-  int total = 0;
-  for (int16 count : counts) {
+  double total = 0;
+  for (double& count : counts) {
+    count = console::RoundHalfEven(count);
     each_positive = each_positive && count >= 1;
     total += count;
   }
@@ -181,7 +189,7 @@ bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err) 
     *err = std::string(kBlocksFile) + ": holds block counts that do not fit a layout (1 each, 608 in all)";
     return false;
   }
-  for (int d = 1; d <= ps.DeptCount; ++d) ps.BlockCount[d] = counts[d - 1];
+  for (int d = 1; d <= ps.DeptCount; ++d) ps.BlockCount[d] = static_cast<int16>(counts[d - 1]);
   ps.TotalBlocks = static_cast<int16>(total);
   return true;
 }

@@ -150,6 +150,10 @@ TEST(LoadSavedProblem, ABadFileIsNamedAndNothingIsTaken) {
       {"KRV_ITEM.DAT", {" 0 "}, false, "A:\\DATA\\KRV_ITEM.DAT: holds no item count from 1 to 20"},
       {"KRV_CNTI.DAT", {" 2 ", " 0 ", " 0 ", " 1 ", " 1 "}, false, "A:\\DATA\\KRV_CNTI.DAT: the file ends at line 6"},
       {"KRV_INUM.DAT", {"12", "", "", "1", "2x", "12"}, false, "A:\\DATA\\KRV_INUM.DAT: line 5 holds no item list"},
+      // One item per move of KRV_CNTI, and only items the plant has.
+      {"KRV_INUM.DAT", {"1", "", "", "1", "2", "12"}, false, "A:\\DATA\\KRV_INUM.DAT: line 1 holds no item list"},
+      {"KRV_INUM.DAT", {"12", "", "", "1", "2", "123"}, false, "A:\\DATA\\KRV_INUM.DAT: line 6 holds no item list"},
+      {"KRV_INUM.DAT", {"12", "", "", "1", "3", "12"}, false, "A:\\DATA\\KRV_INUM.DAT: line 5 holds no item list"},
       {"KRV_IATT.DAT",
        {" 24 ", " 4 ", " 12 ", " 100 ", " 8 ", " 8 ", " 5 "},
        false,
@@ -202,6 +206,7 @@ TEST(LoadBlockCounts, TakesCountsALayoutCanHold) {
       {{" 10 ", "-2 ", " 8 ", " 6 "}, false, 0},
       {{" 10 ", " 12 ", " 8 "}, false, 0},
       {{" 10 ", " 12 ", " 8 ", " 6 ", " 99 "}, true, 36},  // a longer file from a larger plant
+      {{" 65537 ", " 12 ", " 8 ", " 6 "}, false, 0},       // too many, though 1 in 16 bits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.lines));
