@@ -60,9 +60,9 @@ TEST(StartNewProblem, AMissingCountFileIsReportedAndTheQuestionAskedAgain) {
   Rig rig("y\r\r");
   ProblemState ps;
   EXPECT_FALSE(rig.Run([&] { StartNewProblem(ps, rig.con); }));
-  const console::TextScreen& report = rig.After(1);
-  EXPECT_NE(Text(report, 3).find("A:\\DATA\\KRV_ND.DAT"), std::string::npos) << Text(report, 3);
-  EXPECT_EQ(Text(report, 4), "Hit ENTER to continue");
+  const console::TextScreen& report = rig.After(1);  // on a cleared screen
+  EXPECT_EQ(Text(report, 1).rfind("FILE ERROR: A:\\DATA\\KRV_ND.DAT", 0), 0u) << Text(report, 1);
+  EXPECT_EQ(Text(report, 2), "Hit ENTER to continue");
   EXPECT_FALSE(ps.ReuseMark);
   EXPECT_EQ(Text(rig.Final(), 2), "requested to save them - Y/N)?");
 }
@@ -85,8 +85,8 @@ TEST(StartNewProblem, AShortSavedFileIsReportedAndTheQuestionAskedAgain) {
   rig.dir.Write("DATA/KRV_SREL.DAT", {"A", "U", "U"});
   ProblemState ps;
   EXPECT_FALSE(rig.Run([&] { StartNewProblem(ps, rig.con); }));
-  EXPECT_NE(Text(rig.After(1), 3).find("A:\\DATA\\KRV_SREL.DAT: the file ends at line 4 of 6"), std::string::npos)
-      << Text(rig.After(1), 3);
+  EXPECT_NE(Text(rig.After(1), 1).find("A:\\DATA\\KRV_SREL.DAT: the file ends at line 4 of 6"), std::string::npos)
+      << Text(rig.After(1), 1);
   EXPECT_FALSE(ps.ReuseMark);
   EXPECT_EQ(ps.DeptCount, 0);
   EXPECT_EQ(ps.RelValue[1][2], 0);  // nothing of the half-read files was taken

@@ -195,6 +195,7 @@ bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err) 
 }
 
 bool LoadSavedProblem(ProblemState& ps, console::Console& con) {
+  console::ClearScreen(con);
   ProblemState loaded = ps;
   std::string err;
   if (!ReadSavedInput(loaded, con, &err)) {

@@ -49,7 +49,7 @@ void SaveBlockCounts(const ProblemState& ps, console::Console& con);
 /// missing, short, or holds counts that no layout can take.
 bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err);
 
-/// Reads the saved input of an earlier problem: department count, item
+/// Clears the screen and reads the saved input of an earlier problem: department count, item
 /// count, route counts and item lists, item attributes, both charts (made
 /// symmetric), closeness totals and code values. On a missing, short or
 /// malformed file it tells the user, leaves `ps` as it was and is false.
