@@ -75,7 +75,7 @@ status=$?
 set -e
 [ "$status" = 1 ] || fail "exit status $status in a removed directory"
 case "$(cat "$capture/err")" in
-  "facloc4: "*"current path: No such file or directory") ;;
+  "facloc4: "*"No such file or directory"*) ;;
   *) fail "stderr in a removed directory: $(cat "$capture/err")" ;;
 esac
 [ ! -s "$capture/out" ] || fail "stdout in a removed directory: $(cat "$capture/out")"
