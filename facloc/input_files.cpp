@@ -1,6 +1,7 @@
 #include "facloc/input_files.h"
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -28,6 +29,23 @@ bool Load(const fs::path& work_dir, std::string_view name, InputFile* file, std:
   return false;
 }
 
+// A field as a message shows it: control characters as \xNN, so that the
+// bytes of a damaged file never reach the terminal as commands.
+std::string Shown(std::string_view field) {
+  std::string text;
+  for (const char c : field) {
+    const auto byte = static_cast<unsigned char>(c);
+    char escaped[5];
+    if (byte < 0x20 || byte == 0x7f) {
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      text += escaped;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 enum class ReadResult { kRead, kEnded, kNotANumber };
 
 // One read: `count` values from the next line that holds any, running over
@@ -42,7 +60,7 @@ ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std
     for (std::string_view field : console::SplitFields(file.lines[line])) {
       const auto value = console::ParseNumber(field);
       if (!value) {
-        *err = std::string(file.name) + ": line " + std::to_string(line + 1) + ": \"" + std::string(field) +
+        *err = std::string(file.name) + ": line " + std::to_string(line + 1) + ": \"" + Shown(field) +
                "\" is not a number";
         return ReadResult::kNotANumber;
       }

@@ -115,6 +115,10 @@ TEST(ReadProblem, NamesTheFileAndLineOfWhatItCannotUse) {
        "b:dist.DAT: the file ends after line 4 with 3 of its 4 values"},
       {"a flow that is no number", {.mac = {"2"}, .dist = four, .flow = {"1", "2", "x3", "4"}, .with_cost = false},
        "b:flow.DAT: line 3: \"x3\" is not a number"},
+      // The message goes to the terminal, which must not take the file's bytes as commands.
+      {"a distance holding control characters",
+       {.mac = {"2"}, .dist = {"1", "\x1b[31m2\r", "3", "4"}, .flow = four, .with_cost = false},
+       "b:dist.DAT: line 2: \"\\x1b[31m2\\x0d\" is not a number"},
       {"costs end early in a row", {.mac = {"2"}, .dist = four, .flow = four, .cost = {"1 2 3", "4"}},
        "b:cost.DAT: the file ends after line 2 with 3 of its 4 values"},
       {"an empty cost file", {.mac = {"2"}, .dist = four, .flow = four, .cost = {}},

@@ -67,4 +67,17 @@ run
 [ -z "$out" ] || fail "stdout without the flow file: $out"
 [ "$(cd "$work" && md5sum MAC.DAT dist.DAT cost.DAT)" = "$before" ] || fail "input files changed"
 
+# Started in a directory that no longer exists: a message, not a crash.
+gone=$(mktemp -d)
+set +e
+(cd "$gone" && rmdir "$gone" && "$program" >"$capture/out" 2>"$capture/err")
+status=$?
+set -e
+[ "$status" = 1 ] || fail "exit status $status in a removed directory"
+case "$(cat "$capture/err")" in
+  "facloc4: "*"No such file or directory"*) ;;
+  *) fail "stderr in a removed directory: $(cat "$capture/err")" ;;
+esac
+[ ! -s "$capture/out" ] || fail "stdout in a removed directory: $(cat "$capture/out")"
+
 echo "ok"
