@@ -132,6 +132,18 @@ TEST(EnterMatrix, ACorrectionIsTypedIntoItsCell) {
   EXPECT_EQ(Text(rig.After(7), 6), "J 2  | 5   1");
   EXPECT_EQ(rig.After(6).row, 6);
   EXPECT_EQ(rig.After(6).col, 8);
+  EXPECT_FALSE(problem.DataChanged);  // entering new data is no change to save
+}
+
+TEST(EnterMatrix, ThePageQuestionBlanksFiftySixColumnsFirst) {
+  // The coordinates "0001,00001" reach column 59, two past the blanks.
+  Rig rig("1\r0\r0\r1\rn\r0001,00001\r5\r");
+  CellProblem problem = NewProblem(2, 2, 0.75f);
+  EXPECT_FALSE(rig.Run([&] { EnterMatrix(problem, rig.con); }));
+  EXPECT_EQ(problem.MachineComponentMatrix(1, 1), 5);
+  EXPECT_EQ(Text(rig.Final(), 23),
+            " HAS THE DATA BEEN ENTERD CORRECTLY (Y/N)?" + std::string(15, ' ') + "01" + std::string(5, ' ') +
+                "Percentage = .75");
 }
 
 TEST(EnterMatrix, CorrectionsOutsideTheMatrixAreRefused) {
@@ -199,6 +211,16 @@ TEST(ChangeInputData, AChangeClearsTheCellFirstAndAsksToSave) {
     EXPECT_EQ(asked, c.save_asked);
     EXPECT_EQ(rig.dir.Read("OUT.DAT"), c.saved);
   }
+}
+
+TEST(ChangeInputData, AnEarlierUnsavedChangeStillAsksToSave) {
+  Rig rig("n\rY\rOUT.DAT\r");
+  CellProblem problem = NewProblem(1, 1, 0.5f);
+  problem.DataChanged = true;
+  ASSERT_TRUE(rig.Run([&] { ChangeInputData(problem, rig.con); }));
+  EXPECT_EQ(Text(rig.After(1), 10, 15), "DO YOU WANT TO SAVE THE CHANGES (Y/N)?");
+  EXPECT_EQ(rig.dir.Read("OUT.DAT"), " 1 \r\n 1 \r\n .5 \r\n 0 \r\n");
+  EXPECT_FALSE(problem.DataChanged);
 }
 
 TEST(ChangeInputData, TheOldValueIsBlankedWhereTheNewOneIsTyped) {

@@ -196,6 +196,14 @@ TEST(InputFromKeyboard, TheCorrectionDialogueOnTheScreen) {
   EXPECT_EQ(Text(rig.After(6), 16, 10), "DO YOU WANT TO MAKE CORRECTIONS (Y/N)?");
 }
 
+TEST(InputFromKeyboard, TheLetterQuestionBlanksFortyFourColumnsFirst) {
+  // The answer "yesyes" reaches column 54, one past the blanks.
+  Rig rig("3\r2\r.5\ryesyes\r");
+  CellProblem problem;
+  EXPECT_FALSE(rig.Run([&] { InputFromKeyboard(problem, rig.con); }));
+  EXPECT_EQ(Text(rig.Final(), 16), std::string(19, ' ') + "ENTER M/C/P?" + std::string(22, ' ') + "s");
+}
+
 TEST(InputFromKeyboard, TheMatrixThenTheMenu) {
   Rig rig("2\r2\r2\r.5\rn\r1\r0\r0\r1\ry\r7\r");
   CellProblem problem;
