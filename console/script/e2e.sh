@@ -3,9 +3,15 @@
 # Source this file, then call e2e_start. Every tmux call uses a socket of
 # its own, so tests can run side by side.
 
-E2E_SOCKET="e2e_$$_${RANDOM}"
+E2E_SOCKET=""
+E2E_SOCKETS=()
 E2E_DIR=$(mktemp -d)
-trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; rm -rf "$E2E_DIR"' EXIT
+e2e_cleanup() {
+  local s
+  for s in "${E2E_SOCKETS[@]}"; do tmux -L "$s" kill-server 2>/dev/null || true; done
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -19,6 +25,10 @@ e2e_fail() {
 # $E2E_DIR/status.
 e2e_start() {
   local cols=$1 rows=$2 workdir=$3 program=$4
+  # A server of its own each time: a new session on the socket of one just
+  # killed can meet that server while it is still going away.
+  E2E_SOCKET="e2e_$$_${RANDOM}_${#E2E_SOCKETS[@]}"
+  E2E_SOCKETS+=("$E2E_SOCKET")
   rm -f "$E2E_DIR/status" "$E2E_DIR/stty"
   # The wrapper shell outlives a Ctrl+C so it can record what the program left.
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x "$cols" -y "$rows" -c "$workdir" \
