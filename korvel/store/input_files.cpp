@@ -168,6 +168,10 @@ void SaveBlockCounts(const ProblemState& ps, console::Console& con) {
   Batch{con}.Numbers(kBlocksFile, DeptValues(ps.BlockCount, ps.DeptCount));
 }
 
+void SaveDistances(const ProblemState& ps, console::Console& con, const char* dos_name) {
+  Batch{con}.Numbers(dos_name, PairValues(ps.DistanceMatrix, ps.DeptCount));
+}
+
 bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err) {
   std::vector<int16> counts;
   if (!ReadInt16s(con, kBlocksFile, ps.DeptCount, &counts, err)) return false;
