@@ -36,6 +36,7 @@ struct RunMarks {
   bool IterationConverged = false;  ///< the iteration has ended
   int16 PassNumber = 0;             ///< pass counter of the iteration; never reset
   int16 ChartsMade = 0;             ///< handling-cost charts made in the run; never reset
+  int16 DistanceBlockSide = 0;      ///< feet per block of the computed distances, kept for the run
   Table2<std::string, 22, 22> MhAssignment{};  ///< "T", "C" or empty per pair
   Table<int16, kMaxPairs> RequestedHandling{};  ///< per route: 8 conveyor, 4 truck, 0 none
   Table<std::int32_t, kMaxPairs> ConveyorDailyCost{};  ///< per route, dollars a day; 32000 = not feasible
@@ -111,6 +112,7 @@ struct ProblemState : RunMarks, PlacementWork, ConstructionWork {
   Table2<std::vector<int16>, 22, 22> RouteItems{};
   Table2<int16, 22, 22> BlockGap{};
   Table2<int16, 22, 22> DistanceMatrix{};
+  Table2<int16, 22, 22> PairMeasured{};  ///< 1 once the pair's distance was measured, both orders
 
   // Pair lists.
   Table<std::int32_t, kMaxPairs> PairFlow{};

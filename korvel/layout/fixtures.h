@@ -59,6 +59,16 @@ inline void SetDiagram(ProblemState& ps, const std::vector<std::vector<int>>& no
       ps.NodalDiagram[i + 1][j + 1] = ps.NodalCopy[i + 1][j + 1] = static_cast<int16>(nodes[i][j]);
 }
 
+/// Lays out rows of digits ('.' for an empty block) from block (1, 1) and
+/// sets GridRows and GridCols to their size; the block counts stay as set.
+inline void DrawGrid(ProblemState& ps, const std::vector<std::string>& rows) {
+  ps.GridRows = static_cast<int16>(rows.size());
+  ps.GridCols = static_cast<int16>(rows[0].size());
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      ps.LayoutGrid[r + 1][c + 1] = static_cast<int16>(rows[r][c] == '.' ? 0 : rows[r][c] - '0');
+}
+
 /// Ten departments of a machine shop: 1 receiving, 2 stores, 3 saw, 4 lathe,
 /// 5 mill, 6 drill, 7 heat treatment, 8 grinding, 9 assembly, 10 shipping;
 /// 142 blocks. Departments 4, 5 and 8 share the highest total, 14.

@@ -10,16 +10,7 @@ namespace korvel {
 namespace {
 
 using console::Text;
-
-// A grid from rows of digits ('.' for an empty block); BlockCount of each
-// department is the number of its blocks drawn.
-void DrawGrid(ProblemState& ps, const std::vector<std::string>& rows) {
-  ps.GridRows = static_cast<int16>(rows.size());
-  ps.GridCols = static_cast<int16>(rows[0].size());
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c)
-      ps.LayoutGrid[r + 1][c + 1] = static_cast<int16>(rows[r][c] == '.' ? 0 : rows[r][c] - '0');
-}
+using fixtures::DrawGrid;
 
 TEST(ScoreLayout, ValueTimesTheBlocksInBetween) {
   struct Case {

@@ -174,6 +174,10 @@ void SaveBlockCounts(const ProblemState& ps, console::Console& con) {
   Batch{con}.Numbers(kBlocksFile, DeptValues(ps.BlockCount, ps.DeptCount));
 }
 
+void SaveDistances(const ProblemState& ps, console::Console& con, const char* dos_name) {
+  Batch{con}.Numbers(dos_name, PairValues(ps.DistanceMatrix, ps.DeptCount));
+}
+
 bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err) {
   // Checked before the 16-bit wrap, which would pass 65537 as 1.
   std::vector<double> counts;

@@ -19,6 +19,9 @@ inline constexpr char kRelValueFile[] = "A:\\DATA\\KRV_REL.DAT";
 inline constexpr char kRelCodeFile[] = "A:\\DATA\\KRV_SREL.DAT";
 inline constexpr char kTotalsFile[] = "A:\\DATA\\TOTAL.DAT";
 inline constexpr char kBlocksFile[] = "A:\\DATA\\KRVBL_AR.DAT";
+inline constexpr char kComputedDistanceFile[] = "A:\\DATA\\KRV_DIST.DAT";
+/// The measured distances go to the root directory of the disk.
+inline constexpr char kMeasuredDistanceFile[] = "A:KRV_DIST.DAT";
 /// The value files of A, E, I, O, U and X, in the order of `CodeValues`.
 inline constexpr const char* kCodeValueFiles[6] = {"A:\\DATA\\KRV_VA.DAT", "A:\\DATA\\KRV_VE.DAT",
                                                    "A:\\DATA\\KRV_VI.DAT", "A:\\DATA\\KRV_VO.DAT",
@@ -43,6 +46,9 @@ void SaveClosenessTotals(const ProblemState& ps, console::Console& con);
 
 /// Writes the block counts of departments 1..N, failures as above.
 void SaveBlockCounts(const ProblemState& ps, console::Console& con);
+
+/// Writes DistanceMatrix of every pair to `dos_name`, failures as above.
+void SaveDistances(const ProblemState& ps, console::Console& con, const char* dos_name);
 
 /// Reads the block counts of departments 1..N into BlockCount and sets
 /// TotalBlocks. False with a reason, and `ps` untouched, when the file is
