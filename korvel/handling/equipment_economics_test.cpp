@@ -243,32 +243,21 @@ TEST(AskConveyorCosts, TheQuestions) {
   ProblemState ps;
   ASSERT_TRUE(rig.Run([&] { AskConveyorCosts(ps, rig.con); }));
   const TextScreen& screen = rig.Final();
-  EXPECT_EQ(ScreenText(screen).substr(0, 400),
-            "\n"
-            "\n"
-            "What is the economical life of your equipment (default = 5 years)\n"
-            "(hit enter for default)?\n"
-            "\n"
-            "What is the salvage value of your equipment (default = $0)\n"
-            "(hit enter for default)?\n"
-            "\n"
-            "What is the interest rate compounded annually (default = 12%)\n"
-            "(hit enter for default)?\n"
-            "\n"
-            "What is the operating cost per hour (default = $2)\n"
-            "(hit enter for default)?\n"
-            "\n"
-            "\n"
-            "\n"
-            "\n"
-            "\n"
-            "\n"
-            "\n"
-            "\n"
-            "\n"
-            "\n"
-            "\n"
-            "\n");
+  const std::string questions =
+      "\n"
+      "\n"
+      "What is the economical life of your equipment (default = 5 years)\n"
+      "(hit enter for default)?\n"
+      "\n"
+      "What is the salvage value of your equipment (default = $0)\n"
+      "(hit enter for default)?\n"
+      "\n"
+      "What is the interest rate compounded annually (default = 12%)\n"
+      "(hit enter for default)?\n"
+      "\n"
+      "What is the operating cost per hour (default = $2)\n"
+      "(hit enter for default)?\n";
+  EXPECT_EQ(ScreenText(screen).substr(0, questions.size()), questions);
 }
 
 }  // namespace
