@@ -9,6 +9,7 @@
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/equipment_economics.h"
+#include "korvel/handling/routes.h"
 
 namespace korvel {
 
@@ -18,10 +19,6 @@ namespace {
 
 constexpr double kFeetPerMinute = 60;
 constexpr int kWeighedSpan = 100;  // feet of a conveyor whose load is weighed
-
-struct Route {
-  int r, i, j;
-};
 
 enum class Limit { Width, FootWeight, SpanWeight };
 
@@ -209,13 +206,9 @@ void AskConveyorLimits(ProblemState& ps, Console& con) {
 }
 
 void DesignConveyors(ProblemState& ps, Console& con) {
-  int r = 0;
-  for (int i = 1; i < ps.DeptCount; ++i) {
-    for (int j = i + 1; j <= ps.DeptCount; ++j) {
-      const Route route{++r, i, j};
-      if (ps.RequestedHandling[r] == 4 || ps.RouteItems[i][j].empty()) continue;
-      ps.ConveyorDailyCost[r] = ps.IterationMode ? DesignUnattended(ps, route) : DesignWithUser(ps, con, route);
-    }
+  for (const Route& route : Routes(ps.DeptCount)) {
+    if (ps.RequestedHandling[route.r] == 4 || ps.RouteItems[route.i][route.j].empty()) continue;
+    ps.ConveyorDailyCost[route.r] = ps.IterationMode ? DesignUnattended(ps, route) : DesignWithUser(ps, con, route);
   }
 }
 

@@ -19,6 +19,14 @@ struct Item {
   int a, b, w, q;
 };
 
+void ExpectDesign(const ConveyorDesign& d, const ConveyorDesign& want) {
+  EXPECT_EQ(d.Width, want.Width);
+  EXPECT_EQ(d.FootWeight, want.FootWeight);
+  EXPECT_EQ(d.SpanWeight, want.SpanWeight);
+  EXPECT_EQ(d.Chain, want.Chain);
+  EXPECT_EQ(d.ItemMinutes, want.ItemMinutes);
+}
+
 TEST(AddConveyorItem, OneItem) {
   struct Case {
     Item item;
@@ -49,11 +57,7 @@ TEST(AddConveyorItem, OneItem) {
     SCOPED_TRACE(testing::Message() << c.item.a << " x " << c.item.b << ", " << c.item.w << " lb, " << c.item.q);
     ConveyorDesign d;
     AddConveyorItem(d, c.item.a, c.item.b, c.item.w, c.item.q, c.span);
-    EXPECT_EQ(d.Width, c.want.Width);
-    EXPECT_EQ(d.FootWeight, c.want.FootWeight);
-    EXPECT_EQ(d.SpanWeight, c.want.SpanWeight);
-    EXPECT_EQ(d.Chain, c.want.Chain);
-    EXPECT_EQ(d.ItemMinutes, c.want.ItemMinutes);
+    ExpectDesign(d, c.want);
   }
 }
 
@@ -76,11 +80,7 @@ TEST(AddConveyorItem, ItemsInTurn) {
     SCOPED_TRACE(c.what);
     ConveyorDesign d;
     for (const Item& item : c.items) AddConveyorItem(d, item.a, item.b, item.w, item.q, 100);
-    EXPECT_EQ(d.Width, c.want.Width);
-    EXPECT_EQ(d.FootWeight, c.want.FootWeight);
-    EXPECT_EQ(d.SpanWeight, c.want.SpanWeight);
-    EXPECT_EQ(d.Chain, c.want.Chain);
-    EXPECT_EQ(d.ItemMinutes, c.want.ItemMinutes);
+    ExpectDesign(d, c.want);
   }
 }
 
@@ -99,8 +99,7 @@ TEST(ConveyorCostPerFoot, ByWidthAndDrive) {
 
 TEST(DesignConveyors, AnIterationReRunCostsEveryRouteUnasked) {
   Rig rig("");
-  ProblemState ps = HandlingPlant();
-  ps.IterationMode = true;
+  ProblemState ps = HandlingPlantReRun();
   ps.ShowIterations = true;
   ps.MaxBeltWidth = 6;  // the limits are not tested in a re-run
   ps.MaxFootWeight = 1;
@@ -116,8 +115,7 @@ TEST(DesignConveyors, AnIterationReRunCostsEveryRouteUnasked) {
 
 TEST(DesignConveyors, TruckRequestsAndEmptyRoutesKeepTheirCosts) {
   Rig rig("");
-  ProblemState ps = HandlingPlant();
-  ps.IterationMode = true;
+  ProblemState ps = HandlingPlantReRun();
   ps.RequestedHandling[1] = 4;
   ps.RouteItems[1][3].clear();
   ps.RouteCount[1][3] = 0;
@@ -131,8 +129,7 @@ TEST(DesignConveyors, TruckRequestsAndEmptyRoutesKeepTheirCosts) {
 
 TEST(DesignConveyors, TheFiguresInForceCostTheReRuns) {
   Rig rig("");
-  ProblemState ps = HandlingPlant();
-  ps.IterationMode = true;
+  ProblemState ps = HandlingPlantReRun();
   ps.ConveyorLife = 1;
   ps.ConveyorInterest = 0;
   ps.ConveyorSalvage = 600;

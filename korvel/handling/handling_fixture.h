@@ -42,4 +42,11 @@ inline ProblemState HandlingPlant() {
   return ps;
 }
 
+/// The plant as an iteration re-run of the handling sees it.
+inline ProblemState HandlingPlantReRun() {
+  ProblemState ps = HandlingPlant();
+  ps.IterationMode = true;
+  return ps;
+}
+
 }  // namespace korvel

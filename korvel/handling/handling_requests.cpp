@@ -4,6 +4,7 @@
 
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
+#include "korvel/handling/routes.h"
 #include "korvel/relchart/chart_editor.h"
 
 namespace korvel {
@@ -62,39 +63,11 @@ void ShowEditorHelp(Console& con) {
   SetColour(con, 11, 0);
 }
 
-void PlaceCursor(Console& con, ChartCell at) { MoveCursor(con, at.i + 2, 3 * at.j + 3); }
-
-// The letter keys take no Shift: t and c mark the pair, both halves; the
-// cursor moves on past the letter until an arrow places it again.
-void EditRequestChart(ProblemState& ps, Console& con) {
-  const bool was_shown = con.display.text.cursor_shown;
-  ShowCursor(con, true);
-  ChartCell at;
-  PlaceCursor(con, at);
-  for (;;) {
-    const Key key = WaitKey(con);
-    if (key.Is('q') || key.Is('Q')) break;
-    if (key.code == KeyCode::Up || key.code == KeyCode::Down || key.code == KeyCode::Left ||
-        key.code == KeyCode::Right) {
-      at = MoveChartCursor(at, key.code, ps.DeptCount);
-      PlaceCursor(con, at);
-    } else if (key.Is('t') || key.Is('c')) {
-      const std::string mark = key.Is('t') ? "T" : "C";
-      Print(con, mark);
-      ps.MhAssignment[at.i][at.j] = ps.MhAssignment[at.j][at.i] = mark;
-    }
-  }
-  ShowCursor(con, was_shown);
-}
-
 // RequestedHandling of every route from the chart: 8 for "C", 4 for "T".
 void RequestsFromChart(ProblemState& ps) {
-  int r = 0;
-  for (int i = 1; i < ps.DeptCount; ++i) {
-    for (int j = i + 1; j <= ps.DeptCount; ++j) {
-      const std::string& mark = ps.MhAssignment[i][j];
-      ps.RequestedHandling[++r] = mark == "C" ? int16{8} : mark == "T" ? int16{4} : int16{0};
-    }
+  for (const Route& route : Routes(ps.DeptCount)) {
+    const std::string& mark = ps.MhAssignment[route.i][route.j];
+    ps.RequestedHandling[route.r] = mark == "C" ? int16{8} : mark == "T" ? int16{4} : int16{0};
   }
 }
 
@@ -105,7 +78,7 @@ void AssignHandlingByCursor(ProblemState& ps, Console& con) {
   if (!AskAssignHandling(con)) return;
   DrawRequestChart(ps, con);
   ShowEditorHelp(con);
-  EditRequestChart(ps, con);
+  EditChartCells(ps.MhAssignment, ps.DeptCount, "tc", con);  // the letters take no Shift
   RequestsFromChart(ps);
 }
 

@@ -8,6 +8,7 @@
 #include "korvel/handling/answers.h"
 #include "korvel/handling/equipment_economics.h"
 #include "korvel/handling/pallet_loading.h"
+#include "korvel/handling/routes.h"
 
 namespace korvel {
 
@@ -153,10 +154,6 @@ void ShowShortfall(Console& con, int t, int need, int r) {
   Ask(con, "hit ENTER to continue", {false});
 }
 
-struct Route {
-  int r, i, j;
-};
-
 // One item moving on the route for truck type t: its load, and its share of
 // a truck's day unless the type is too small for the load.
 void CarryItem(ProblemState& ps, Console& con, int t, const Route& route, int item, const Pallets& pallets,
@@ -202,14 +199,10 @@ void CarryItem(ProblemState& ps, Console& con, int t, const Route& route, int it
 }
 
 void AnalyseRoutes(ProblemState& ps, Console& con, int t, const Pallets& pallets, bool details) {
-  int r = 0;
-  for (int i = 1; i < ps.DeptCount; ++i) {
-    for (int j = i + 1; j <= ps.DeptCount; ++j) {
-      const Route route{++r, i, j};
-      if (ps.RequestedHandling[r] == 8 || ps.RouteItems[i][j].empty()) continue;
-      real32 share = 0;
-      for (int16 item : ps.RouteItems[i][j]) CarryItem(ps, con, t, route, item, pallets, details, share);
-    }
+  for (const Route& route : Routes(ps.DeptCount)) {
+    if (ps.RequestedHandling[route.r] == 8) continue;
+    real32 share = 0;
+    for (int16 item : ps.RouteItems[route.i][route.j]) CarryItem(ps, con, t, route, item, pallets, details, share);
   }
 }
 

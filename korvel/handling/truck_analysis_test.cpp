@@ -47,8 +47,7 @@ void ExpectPlantShares(const ProblemState& ps) {
 TEST(AnalyseTrucks, AnIterationReRunAsksNothing) {
   for (bool shown : {true, false}) {
     Rig rig("");
-    ProblemState ps = HandlingPlant();
-    ps.IterationMode = true;
+    ProblemState ps = HandlingPlantReRun();
     ps.ShowIterations = shown;
     ASSERT_TRUE(rig.Run([&] { AnalyseTrucks(ps, rig.con); }));
     ExpectPlantShares(ps);
@@ -59,8 +58,7 @@ TEST(AnalyseTrucks, AnIterationReRunAsksNothing) {
 
 TEST(AnalyseTrucks, TheOperatingFiguresInForceCount) {
   Rig rig("");
-  ProblemState ps = HandlingPlant();
-  ps.IterationMode = true;
+  ProblemState ps = HandlingPlantReRun();
   ps.TruckMinutes = 241;
   ps.TruckLoadTime = 2.5f;
   ps.TruckSpeed = 100;
@@ -73,8 +71,7 @@ TEST(AnalyseTrucks, TheOperatingFiguresInForceCount) {
 
 TEST(AnalyseTrucks, ConveyorRequestsAndEmptyRoutesAreSkipped) {
   Rig rig("");
-  ProblemState ps = HandlingPlant();
-  ps.IterationMode = true;
+  ProblemState ps = HandlingPlantReRun();
   ps.RequestedHandling[3] = 8;
   ps.RequestedHandling[1] = 4;  // a truck request is analysed as usual
   ps.RouteItems[1][3].clear();
@@ -89,8 +86,7 @@ TEST(AnalyseTrucks, ConveyorRequestsAndEmptyRoutesAreSkipped) {
 TEST(AnalyseTrucks, AnItemNoPalletTakesGoesByHundredthsOfAPiece) {
   for (bool silent : {false, true}) {
     Rig rig("");
-    ProblemState ps = HandlingPlant();
-    ps.IterationMode = true;
+    ProblemState ps = HandlingPlantReRun();
     ps.ShowIterations = !silent;
     ps.ItemAttr[3] = {0, 60, 10, 50, 100};  // longer than any pallet is wide
     ASSERT_TRUE(rig.Run([&] { AnalyseTrucks(ps, rig.con); }));
