@@ -133,6 +133,26 @@ struct ProblemState : RunMarks, PlacementWork, ConstructionWork {
   std::array<real32, 5> CodePercent{};      ///< share of the flow range for A, E, I, O, U
   std::array<std::int32_t, 5> BandWidth{};  ///< that share of the range, rounded
   std::array<std::int32_t, 5> BandFloor{};  ///< a flow above it earns the code
+
+  // Material handling: equipment costs, conveyor limits, truck figures and
+  // the truck shares of the routes. What the user answers holds for the
+  // problem's handling run and its iteration re-runs; a new problem starts
+  // from the defaults. Costs are held in 32 bits, so large figures never wrap.
+  int16 ConveyorLife = 5;                        ///< economical life of a conveyor, years
+  std::int32_t ConveyorSalvage = 0;              ///< dollars
+  real32 ConveyorInterest = 0.12f;               ///< fraction per year
+  real32 ConveyorHourlyCost = 2;                 ///< operating cost, dollars an hour
+  bool ConveyorCostsPending = false;             ///< the conveyor figures are still to be asked in this analysis
+  int16 MaxBeltWidth = 0;                        ///< inches
+  int16 MaxFootWeight = 0;                       ///< pounds per foot of conveyor
+  int16 MaxSpanWeight = 0;                       ///< pounds per 100 feet of conveyor
+  std::int32_t ConveyorMinutes = 408;            ///< operating minutes a day
+  std::int32_t TruckMinutes = 336;               ///< available minutes a day
+  real32 TruckLoadTime = 3;                      ///< loading and unloading minutes per trip
+  int16 TruckSpeed = 440;                        ///< feet per minute
+  Table<std::int32_t, 4> TruckDailyOperating{};  ///< by truck type, dollars a day
+  Table<real32, 4> TruckDailyFixed{};            ///< by truck type, dollars a day
+  Table2<real32, 4, kMaxPairs> TruckUtil{};      ///< by type and route: share of one truck's day
 };
 
 /// Clears the workspace for a new problem or a recall: every table, counter
@@ -161,6 +181,15 @@ inline void ClearForIteration(ProblemState& ps) {
   static_cast<ConstructionWork&>(ps) = ConstructionWork{};
   ps.ReuseInput.clear();
   ps.SaveInput.clear();
+}
+
+/// Sets what every handling run writes route by route back to 0 (the truck
+/// shares, conveyor costs and truck shortfalls), so that a route the run
+/// skips shows nothing of an earlier run or problem.
+inline void ClearHandlingResults(ProblemState& ps) {
+  ps.TruckUtil = {};
+  ps.ConveyorDailyCost = {};
+  ps.RouteTruckShortfall = {};
 }
 
 /// The silent state: the iteration re-runs without showing anything.

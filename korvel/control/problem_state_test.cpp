@@ -92,6 +92,63 @@ TEST(ClearForIteration, KeepsChartCodesAndBlocks) {
   EXPECT_TRUE(ps.ReuseMark);
 }
 
+// The handling figures a user may have answered, and a run's results.
+void FillHandling(ProblemState& ps) {
+  ps.ConveyorLife = 9;
+  ps.ConveyorInterest = 0.2f;
+  ps.MaxBeltWidth = 30;
+  ps.ConveyorMinutes = 241;
+  ps.TruckMinutes = 481;
+  ps.TruckSpeed = 880;
+  ps.TruckDailyOperating[2] = 120;
+  ps.TruckDailyFixed[2] = 9.5f;
+  ps.TruckUtil[3][7] = 0.5f;
+  ps.ConveyorDailyCost[7] = 45;
+  ps.RouteTruckShortfall[7] = 2;
+}
+
+TEST(ClearProblem, ANewProblemStartsFromTheHandlingDefaults) {
+  ProblemState ps;
+  FillHandling(ps);
+  ClearProblem(ps);
+  EXPECT_EQ(ps.ConveyorLife, 5);
+  EXPECT_EQ(ps.ConveyorInterest, 0.12f);
+  EXPECT_EQ(ps.ConveyorMinutes, 408);
+  EXPECT_EQ(ps.TruckMinutes, 336);
+  EXPECT_EQ(ps.TruckSpeed, 440);
+  EXPECT_EQ(ps.TruckLoadTime, 3);
+  EXPECT_EQ(ps.TruckDailyOperating[2], 0);
+  EXPECT_EQ(ps.TruckUtil[3][7], 0);
+  EXPECT_EQ(ps.ConveyorDailyCost[7], 45);  // a run's table, rewritten by the next handling run
+}
+
+TEST(ClearForIteration, KeepsTheHandlingFigures) {
+  ProblemState ps;
+  FillHandling(ps);
+  ClearForIteration(ps);
+  EXPECT_EQ(ps.ConveyorLife, 9);
+  EXPECT_EQ(ps.MaxBeltWidth, 30);
+  EXPECT_EQ(ps.TruckMinutes, 481);
+  EXPECT_EQ(ps.TruckSpeed, 880);
+  EXPECT_EQ(ps.TruckDailyFixed[2], 9.5f);
+  EXPECT_EQ(ps.TruckUtil[3][7], 0.5f);
+}
+
+TEST(ClearHandlingResults, ClearsWhatARunWritesRouteByRouteOnly) {
+  ProblemState ps;
+  FillHandling(ps);
+  ps.RequestedHandling[7] = 8;
+  ps.MhAssignment[1][2] = "C";
+  ClearHandlingResults(ps);
+  EXPECT_EQ(ps.TruckUtil[3][7], 0);
+  EXPECT_EQ(ps.ConveyorDailyCost[7], 0);
+  EXPECT_EQ(ps.RouteTruckShortfall[7], 0);
+  EXPECT_EQ(ps.RequestedHandling[7], 8);
+  EXPECT_EQ(ps.MhAssignment[1][2], "C");
+  EXPECT_EQ(ps.TruckDailyOperating[2], 120);
+  EXPECT_EQ(ps.TruckMinutes, 481);
+}
+
 TEST(PairNumber, FollowsThePairOrder) {
   // N = 4: (1,2) (1,3) (1,4) (2,3) (2,4) (3,4)
   EXPECT_EQ(PairNumber(1, 2, 4), 1);

@@ -43,11 +43,7 @@ ChartCell MoveChartCursor(ChartCell at, KeyCode arrow, int n) {
   return at;
 }
 
-void EditRelChart(ProblemState& ps, Console& con) {
-  MoveCursor(con, 24, 1);
-  Print(con, "NOTE: turn the Caps Lock and Num Lock keys off -> Press -> q / Q <- to end");
-  ResetTextWindow(con);
-  SetColour(con, 10, 0);
+void EditChartCells(Table2<std::string, 22, 22>& chart, int n, std::string_view letters, Console& con) {
   const bool was_shown = con.display.text.cursor_shown;
   ShowCursor(con, true);
   ChartCell at;
@@ -57,17 +53,25 @@ void EditRelChart(ProblemState& ps, Console& con) {
     if (key.Is('q') || key.Is('Q')) break;
     if (key.code == KeyCode::Up || key.code == KeyCode::Down || key.code == KeyCode::Left ||
         key.code == KeyCode::Right) {
-      at = MoveChartCursor(at, key.code, ps.DeptCount);
+      at = MoveChartCursor(at, key.code, n);
       PlaceCursor(con, at);
-    } else if (key.code == KeyCode::Char && std::string("aeioux").find(key.ch) != std::string::npos) {
+    } else if (key.code == KeyCode::Char && letters.find(key.ch) != std::string_view::npos) {
       // The mirror cell changes in the table only; the cursor moves on
       // past the letter as printing leaves it.
       const std::string code(1, static_cast<char>(key.ch - 'a' + 'A'));
       Print(con, code);
-      ps.RelCode[at.i][at.j] = ps.RelCode[at.j][at.i] = code;
+      chart[at.i][at.j] = chart[at.j][at.i] = code;
     }
   }
   ShowCursor(con, was_shown);
+}
+
+void EditRelChart(ProblemState& ps, Console& con) {
+  MoveCursor(con, 24, 1);
+  Print(con, "NOTE: turn the Caps Lock and Num Lock keys off -> Press -> q / Q <- to end");
+  ResetTextWindow(con);
+  SetColour(con, 10, 0);
+  EditChartCells(ps.RelCode, ps.DeptCount, "aeioux", con);
 }
 
 }  // namespace korvel

@@ -1,0 +1,85 @@
+#include "korvel/handling/handling_requests.h"
+
+#include <string>
+
+#include "console/numbers.h"
+#include "korvel/handling/answers.h"
+#include "korvel/handling/routes.h"
+#include "korvel/relchart/chart_editor.h"
+
+namespace korvel {
+
+using namespace console;
+
+namespace {
+
+bool AskAssignHandling(Console& con) {
+  for (;;) {
+    SetColour(con, 15, 0);
+    MoveCursor(con, 12, 8);
+    const std::string answer = Ask(con, "))> DO YOU WISH TO ASSIGN A MH SYSTEM TO THE PRESENT LAYOUT - Y/N <((");
+    SetColour(con, 7, 0);
+    if (IsYes(answer)) return true;
+    if (IsNo(answer)) return false;
+    MoveCursor(con, 14, 12);
+    Print(con, "Type Y or N");
+  }
+}
+
+// Every earlier mark erased: "_" on each pair of the chart, "S" on the
+// diagonal, and the chart drawn with the mark of (i, j) at row i + 2,
+// column 3j + 3.
+void DrawRequestChart(ProblemState& ps, Console& con) {
+  ps.MhAssignment = {};
+  ClearScreen(con);
+  MoveCursor(con, 1, 1);
+  Print(con, "   ");
+  for (int d = 1; d <= ps.DeptCount; ++d) Print(con, FieldFormat(d, "###"));
+  for (int i = 1; i <= ps.DeptCount; ++i) {
+    MoveCursor(con, i + 2, 1);
+    Print(con, Num(i));
+    for (int j = 1; j <= ps.DeptCount; ++j) {
+      ps.MhAssignment[i][j].assign(1, i == j ? 'S' : '_');
+      MoveCursor(con, i + 2, 3 * j + 1);
+      Print(con, "  ");
+      SetForeground(con, i == j ? 14 : 7);
+      Print(con, ps.MhAssignment[i][j]);
+      SetForeground(con, 7);
+    }
+  }
+}
+
+void ShowEditorHelp(Console& con) {
+  SetTextWindow(con, 22, 25);
+  MoveCursor(con, 22, 25);
+  Print(con, "Move around using the cursor keys");
+  MoveCursor(con, 23, 24);
+  Print(con, "type T for truck and C for conveyor");
+  SetForeground(con, 4);
+  SetTextWindow(con, 24, 25);
+  ClearTextWindow(con);
+  Print(con, "  NOTE: turn the Caps Lock and Num Lock keys off -  Press -> q/Q <- to end");
+  ResetTextWindow(con);
+  SetColour(con, 11, 0);
+}
+
+// RequestedHandling of every route from the chart: 8 for "C", 4 for "T".
+void RequestsFromChart(ProblemState& ps) {
+  for (const Route& route : Routes(ps.DeptCount)) {
+    const std::string& mark = ps.MhAssignment[route.i][route.j];
+    ps.RequestedHandling[route.r] = mark == "C" ? int16{8} : mark == "T" ? int16{4} : int16{0};
+  }
+}
+
+}  // namespace
+
+void AssignHandlingByCursor(ProblemState& ps, Console& con) {
+  ClearScreen(con);
+  if (!AskAssignHandling(con)) return;
+  DrawRequestChart(ps, con);
+  ShowEditorHelp(con);
+  EditChartCells(ps.MhAssignment, ps.DeptCount, "tc", con);  // the letters take no Shift
+  RequestsFromChart(ps);
+}
+
+}  // namespace korvel
