@@ -1,5 +1,6 @@
 #include "korvel/layout/block_layout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "console/numbers.h"
@@ -195,6 +196,10 @@ int FirstNonEmptyNode(const ProblemState& ps) {
   return 0;
 }
 
+// Half the frame, halves to even; a frame one block wide would put its
+// middle at 0, outside the frame, where the trim never finds it.
+int MiddleOf(int blocks) { return std::max(1, static_cast<int>(console::RoundHalfEven(blocks / 2.0))); }
+
 // The department a first attempt starts with. An empty node gives the first
 // department of the diagram in row-major order instead.
 int FirstDepartment(ProblemState& ps) {
@@ -242,8 +247,8 @@ bool LayBlocks(ProblemState& ps) {
       d1 = failed;
     } else {
       d1 = FirstDepartment(ps);
-      r = static_cast<int>(console::RoundHalfEven(ps.GridRows / 2.0));
-      c = static_cast<int>(console::RoundHalfEven(ps.GridCols / 2.0));
+      r = MiddleOf(ps.GridRows);
+      c = MiddleOf(ps.GridCols);
     }
     ps.LayOrder[1] = static_cast<int16>(d1);
     if (standard || ps.NewFrame) {

@@ -204,6 +204,39 @@ TEST(LayBlocks, AFrameFromTheDimensionDialogueStartsInItsMiddle) {
   }
 }
 
+TEST(LayBlocks, AFrameOfOneRowOrColumnStartsInsideIt) {
+  // Half of 1 rounds to 0, a cell outside the frame that the trim never sees.
+  struct Case {
+    int rows, cols;
+    std::vector<int> blocks;
+    std::vector<std::vector<int>> nodes;
+    std::pair<int, int> start;
+  };
+  const Case cases[] = {
+      {1, 5, {2, 2}, {{1, 2}, {0, 0}}, {1, 2}},
+      {1, 38, {1, 1}, {{1, 2}, {0, 0}}, {1, 19}},
+      {5, 1, {1, 3}, {{1, 0}, {2, 0}}, {2, 1}},
+      {1, 1, {1}, {{1}}, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols);
+    const bool two = c.blocks.size() == 2;
+    ProblemState ps = two ? fixtures::Problem({"A"}, {4, 4}, c.blocks) : fixtures::Problem({}, {0}, c.blocks);
+    fixtures::SetDiagram(ps, c.nodes, 1, 1);
+    SetFrame(ps, c.rows, c.cols);
+    ASSERT_TRUE(LayBlocks(ps));
+    EXPECT_EQ(ps.RetryCount, 0);
+    EXPECT_EQ(ps.LayoutGrid[c.start.first][c.start.second], 1);
+    for (int d = 1; d <= ps.DeptCount; ++d) {
+      SCOPED_TRACE(d);
+      EXPECT_EQ(static_cast<int>(CellsOf(ps, d).size()), ps.BlockCount[d]);
+      for (const auto& [r, col] : CellsOf(ps, d)) EXPECT_TRUE(r <= c.rows && col <= c.cols) << r << "," << col;
+    }
+    for (int i = 0; i <= 50; ++i) EXPECT_EQ(ps.LayoutGrid[0][i], 0) << i;
+    for (int i = 0; i <= 22; ++i) EXPECT_EQ(ps.LayoutGrid[i][0], 0) << i;
+  }
+}
+
 TEST(LayBlocks, AFixedDiagramStartsFromItsMiddleRow) {
   struct Case {
     const char* what;
