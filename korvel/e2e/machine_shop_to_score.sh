@@ -92,6 +92,12 @@ e2e_expect_row 2 "    \\1 2 3 4 5 6 7 8 9 0\\1 2 3 4 5 6 7 8 9 0\\1 2 3 4 5 6 7 
 awk -v n=10 -v blocks="$blocks" -f "$here/check_layout.awk" "$work/chart.txt" "$work/layout.txt" ||
   e2e_fail "the layout on the screen is not right"
 e2e_keys Enter
+e2e_wait_for "LAYOUTs saved so far)  Y/N ?"
+e2e_keys n Enter
+e2e_wait_for "5)NO (MORE) MODIFICATIONS?"
+e2e_keys 5 Enter
+e2e_wait_for "Do you wish the distances to be computed for you; (Y/N)?"
+e2e_keys y Enter
 e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
 e2e_keys n Enter
 e2e_wait_exit

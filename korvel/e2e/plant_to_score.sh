@@ -115,6 +115,12 @@ for want in $'\e[31m 4 4 4\e[36m 3 3 3 3' $'\e[34m 1 1\e[32m 2 2 2 2'; do
   esac
 done
 e2e_keys Enter
+e2e_wait_for "LAYOUTs saved so far)  Y/N ?"
+e2e_keys n Enter
+e2e_wait_for "5)NO (MORE) MODIFICATIONS?"
+e2e_keys 5 Enter
+e2e_wait_for "Do you wish the distances to be computed for you; (Y/N)?"
+e2e_keys y Enter
 e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
 for file in "$expected"/DATA/*; do
   cmp -s "$file" "$work/DATA/$(basename "$file")" || e2e_fail "$(basename "$file") differs from the plant's"

@@ -19,6 +19,7 @@ inline constexpr char kRelValueFile[] = "A:\\DATA\\KRV_REL.DAT";
 inline constexpr char kRelCodeFile[] = "A:\\DATA\\KRV_SREL.DAT";
 inline constexpr char kTotalsFile[] = "A:\\DATA\\TOTAL.DAT";
 inline constexpr char kBlocksFile[] = "A:\\DATA\\KRVBL_AR.DAT";
+inline constexpr char kNodalSizeFile[] = "A:\\DATA\\LS.DAT";
 /// The value files of A, E, I, O, U and X, in the order of `CodeValues`.
 inline constexpr const char* kCodeValueFiles[6] = {"A:\\DATA\\KRV_VA.DAT", "A:\\DATA\\KRV_VE.DAT",
                                                    "A:\\DATA\\KRV_VI.DAT", "A:\\DATA\\KRV_VO.DAT",
