@@ -33,8 +33,8 @@ MenuOutcome ModifyLayout(ProblemState& ps, Console& con) {
 // the ones fixed by hand until the user sees a neighbour for every one, the
 // block layout with its display and score, then the modification loop, from
 // which a fixing of departments comes back to the placement. Returns how the
-// loop was left; the handling-cost iteration has no loop and computes the
-// distances.
+// loop was left, which tells how the distances are found; the handling-cost
+// iteration has no loop and computes them.
 MenuOutcome LayOutDepartments(ProblemState& ps, Console& con) {
   for (;;) {
     for (;;) {

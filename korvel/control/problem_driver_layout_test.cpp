@@ -147,9 +147,7 @@ TEST(RunProblem, AConstructionWithoutRoomGoesToTheDimensionsThenTheMenu) {
   ps.TotalBlocks = 618;
   ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
   const std::size_t no_room = kTotals.size() + kDiagramYes.size();
-  std::string screen;
-  for (int row = 1; row <= 25; ++row) screen += Text(rig.AtKey(no_room), row) + "\n";
-  EXPECT_NE(screen.find(" *****  NOT POSSIBLE, INCREASE YOUR DIMENSION *****?"), std::string::npos) << screen;
+  EXPECT_TRUE(console::ShowsRow(rig.AtKey(no_room), " *****  NOT POSSIBLE, INCREASE YOUR DIMENSION *****?"));
   const console::TextScreen& dimensions = rig.AtKey(no_room + 1);
   EXPECT_EQ(Text(dimensions, 20), "The present WIDTH of your layout (Top to Bottom) = 16 blocks");
   EXPECT_EQ(Text(dimensions, 21), "and LENGTH (Left to Right) = 38 blocks");

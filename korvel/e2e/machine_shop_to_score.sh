@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 . "$here/../../console/script/e2e.sh"
+. "$here/modification_loop.sh"
 work=$(mktemp -d)
 
 e2e_start 80 25 "$work" "$program"
@@ -94,11 +95,7 @@ awk -v n=10 -v blocks="$blocks" -f "$here/check_layout.awk" "$work/chart.txt" "$
 e2e_keys Enter
 e2e_wait_for "LAYOUTs saved so far)  Y/N ?"
 e2e_keys n Enter
-e2e_wait_for "5)NO (MORE) MODIFICATIONS?"
-e2e_keys 5 Enter
-e2e_wait_for "Do you wish the distances to be computed for you; (Y/N)?"
-e2e_keys y Enter
-e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
+no_more_modifications
 e2e_keys n Enter
 e2e_wait_exit
 [ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"

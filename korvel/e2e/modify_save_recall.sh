@@ -9,6 +9,7 @@ program=$1
 plant=$2   # the plant's saved input (a DATA folder)
 layout=$3  # the plant's layout saved as number 0 (a DATA folder)
 . "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/modification_loop.sh"
 work=$(mktemp -d)
 cp -r "$plant/DATA" "$work/"
 
@@ -19,11 +20,7 @@ expect_interchanged() {
 }
 
 leave_modifications() {
-  e2e_wait_for "5)NO (MORE) MODIFICATIONS?"
-  e2e_keys 5 Enter
-  e2e_wait_for "Do you wish the distances to be computed for you; (Y/N)?"
-  e2e_keys y Enter
-  e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
+  no_more_modifications
   e2e_keys n Enter
   e2e_wait_exit
   [ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"

@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 expected=$2  # the plant's saved files (a DATA folder)
 . "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/modification_loop.sh"
 work=$(mktemp -d)
 
 e2e_start 80 25 "$work" "$program"
@@ -117,11 +118,7 @@ done
 e2e_keys Enter
 e2e_wait_for "LAYOUTs saved so far)  Y/N ?"
 e2e_keys n Enter
-e2e_wait_for "5)NO (MORE) MODIFICATIONS?"
-e2e_keys 5 Enter
-e2e_wait_for "Do you wish the distances to be computed for you; (Y/N)?"
-e2e_keys y Enter
-e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
+no_more_modifications
 for file in "$expected"/DATA/*; do
   cmp -s "$file" "$work/DATA/$(basename "$file")" || e2e_fail "$(basename "$file") differs from the plant's"
 done

@@ -15,23 +15,6 @@ using console::Rig;
 using console::Text;
 using Rows = std::vector<std::string>;
 
-ProblemState Plant() {
-  ProblemState ps = SavedPlant();
-  ps.BlockCount = {0, 10, 12, 8, 6};
-  SetPlantLayout(ps);
-  return ps;
-}
-
-Rows RowsOf(const ProblemState& ps) {
-  Rows rows;
-  for (int r = 1; r <= ps.GridRows; ++r) {
-    std::string row;
-    for (int c = 1; c <= ps.GridCols; ++c) row += static_cast<char>('0' + ps.LayoutGrid[r][c]);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 TEST(ParseCoordinate, BandLetterAndDigit) {
   struct Case {
     const char* text;
@@ -58,7 +41,7 @@ TEST(ParseCoordinate, BandLetterAndDigit) {
 
 TEST(InterchangeBlocks, ShowsItsOptionsUnderTheLayout) {
   Rig rig("3\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   ASSERT_TRUE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
   const console::TextScreen& s = rig.AtKey(0);
   EXPECT_EQ(Text(s, 4), "  1  4 4 4 3 3 3 3");  // drawn without its score
@@ -67,7 +50,7 @@ TEST(InterchangeBlocks, ShowsItsOptionsUnderTheLayout) {
   EXPECT_EQ(Text(s, 22), "    2   to interchange two groups of blocks, EACH ON ONE ROW ONLY");
   EXPECT_EQ(Text(s, 23), "    3   to EXIT");
   EXPECT_EQ(Text(s, 24), "YOUR CHOICE ?");
-  EXPECT_EQ(RowsOf(ps), PlantLayoutRows());
+  EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
 }
 
 TEST(InterchangeBlocks, OptionsOtherThanOneToThreeShowTheMenuAgain) {
@@ -85,12 +68,12 @@ TEST(InterchangeBlocks, OptionsOtherThanOneToThreeShowTheMenuAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Rig rig(c.keys);
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     EXPECT_FALSE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
     EXPECT_EQ(Text(rig.Final(), 20), " PLEASE PICK YOUR OPTION:");
     EXPECT_EQ(Text(rig.Final(), 24), c.row24);
     EXPECT_EQ(Text(rig.Final(), 25), c.row25);
-    EXPECT_EQ(RowsOf(ps), PlantLayoutRows());
+    EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
   }
 }
 
@@ -110,15 +93,15 @@ TEST(InterchangeBlocks, TwoBlocksChangeDepartments) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Rig rig(std::string("1\r") + c.blocks + "\rn\r");
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     ASSERT_TRUE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
-    EXPECT_EQ(RowsOf(ps), c.rows);
+    EXPECT_EQ(LayoutRows(ps), c.rows);
   }
 }
 
 TEST(InterchangeBlocks, TheLayoutIsScoredAgainThenAskedForMore) {
   Rig rig("1\rX2,A3\rX3,A2\r\ry\r3\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   ASSERT_TRUE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
   // 4 (2, 3) and 1 (3, 2) change places: 1 and 4 still touch, 2 and 4
   // (value 1) are now one block apart in both directions: still 1.
@@ -139,7 +122,7 @@ TEST(InterchangeBlocks, TheLayoutIsScoredAgainThenAskedForMore) {
 
 TEST(InterchangeBlocks, AnswersOtherThanYOrNAskForMoreAgain) {
   Rig rig("1\rX1,A1\rX1,A1\r\rmaybe\rN\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   ASSERT_TRUE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
   EXPECT_EQ(Text(rig.After(5), 21), " Type  Y or N");
   EXPECT_EQ(Text(rig.After(5), 20), "Any more interchange (Y/N)? maybe");
@@ -151,18 +134,18 @@ TEST(InterchangeBlocks, CoordinatesOutsideTheLayoutAreRefused) {
     SCOPED_TRACE(block);
     for (bool second : {false, true}) {
       Rig rig(std::string("1\r") + (second ? "X1,A1\r" : "") + block + "\r");
-      ProblemState ps = Plant();
+      ProblemState ps = PlantWithLayout();
       EXPECT_FALSE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
       const console::TextScreen& s = rig.Final();
       EXPECT_EQ(Text(s, 23), "Check your coordinates!");
       EXPECT_EQ(Text(s, second ? 21 : 20).rfind(second ? "ROW and COLUMN for the SECOND block" : "ROW and COLUMN for the FIRST block", 0), 0u);
-      EXPECT_EQ(RowsOf(ps), PlantLayoutRows());
+      EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
     }
   }
   // The message stays while the block is asked again and goes with the
   // next answer.
   Rig rig("1\rA1,A1\rX1,A1\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   EXPECT_FALSE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
   EXPECT_EQ(Text(rig.Final(), 23), "");
   EXPECT_EQ(Text(rig.Final(), 21), "ROW and COLUMN for the SECOND block --,--(e.g. Y2,A7)?");
@@ -185,12 +168,12 @@ TEST(InterchangeBlocks, TwoGroupsChangePairByPairFromTheLeft) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Rig rig(std::string("2\r") + c.answers + "\rn\r");
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     ASSERT_TRUE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
-    EXPECT_EQ(RowsOf(ps), c.rows);
+    EXPECT_EQ(LayoutRows(ps), c.rows);
   }
   Rig rig("2\rX1,A1\rA3\rX5,A5\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   EXPECT_FALSE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
   const console::TextScreen& s = rig.Final();
   EXPECT_EQ(Text(s, 20), "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X1,A1");
@@ -231,17 +214,17 @@ TEST(InterchangeBlocks, GroupQuestionsRefuseWithTheirMessages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Rig rig(std::string("2\r") + c.keys);
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     EXPECT_FALSE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
     const console::TextScreen& s = rig.Final();
     EXPECT_EQ(Text(s, 20), c.row20);
     EXPECT_EQ(Text(s, 23), c.row23);
     EXPECT_EQ(s.row, c.row);
-    EXPECT_EQ(RowsOf(ps), PlantLayoutRows());
+    EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
   }
   // After a refusal's message the text area is cleared for the next question.
   Rig rig("2\rX7,A1\rX3,A1\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   EXPECT_FALSE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
   EXPECT_EQ(Text(rig.Final(), 20), "");
   EXPECT_EQ(Text(rig.Final(), 21), "COLUMN position for the last element of the FIRST group -- (e.g. B1)?");

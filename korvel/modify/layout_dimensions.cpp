@@ -5,6 +5,7 @@
 #include "console/numbers.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/nodal_placement.h"
+#include "korvel/modify/numbered_choice.h"
 
 namespace korvel {
 
@@ -47,17 +48,7 @@ void PutLayoutBack(ProblemState& ps) {
 int AskWhichDimension(Console& con) {
   PrintLine(con);
   PrintLine(con, "Which dimension do you wish to change :");
-  for (;;) {
-    const std::string answer = Ask(con, "1) WIDTH,   2) LENGTH,   or  3) none  ");
-    if (answer.size() > 2) {
-      PrintLine(con, "* NOT VALID *");
-      continue;
-    }
-    const double choice = RoundHalfEven(ValueOf(answer));
-    if (choice >= 1 && choice <= 3) return static_cast<int>(choice);
-    PrintLine(con, " ** MUST BE  1 - 3");
-    PrintLine(con);
-  }
+  return AskNumberedChoice(con, "1) WIDTH,   2) LENGTH,   or  3) none  ", 3);
 }
 
 // The new width or length in blocks: typed in feet when the block side is

@@ -16,17 +16,6 @@ namespace {
 using console::Rig;
 using console::Text;
 
-// The four-department plant with its 6 × 7 layout on the grid, the
-// dimension dialogue not yet visited in the run.
-ProblemState Plant() {
-  ProblemState ps = SavedPlant();
-  ps.BlockCount = {0, 10, 12, 8, 6};
-  ps.TotalBlocks = 36;
-  SetPlantLayout(ps);
-  ps.NodalDiagram = ps.NodalCopy;
-  return ps;
-}
-
 // Departments of 5, 3, 3 and 5 blocks, all A, on the diagram 1 2 / 3 4,
 // laid by hand in 4 rows of 5: the construction finds no room for them in
 // a frame of 4 × 4, though it holds 16 blocks.
@@ -40,14 +29,6 @@ ProblemState Tight() {
     for (int c = 1; c <= 5; ++c) ps.LayoutGrid[r][c] = static_cast<int16>(rows[r - 1][c - 1] - '0');
   ps.DimensionsVisited = true;
   return ps;
-}
-
-// Whether one of the rows 20..25 reads `text` (trailing blanks aside).
-bool InTextArea(const console::TextScreen& s, std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  for (int row = 20; row <= 25; ++row)
-    if (Text(s, row) == text) return true;
-  return false;
 }
 
 int BlocksOf(const ProblemState& ps, int d) {
@@ -75,7 +56,7 @@ TEST(ChangeLayoutDimensions, ShowsThePresentDimensionsInFeetOrBlocks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     Rig rig("3\r");
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     ps.BlockSide = c.block_side;
     ps.GridRows = static_cast<int16>(c.rows);
     ps.GridCols = static_cast<int16>(c.cols);
@@ -118,14 +99,14 @@ TEST(ChangeLayoutDimensions, RefusesBadAnswersAndAsksAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Rig rig(c.keys);
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     ps.DimensionsVisited = true;
     ps.BlockSide = c.block_side;
     ps.TotalBlocks = static_cast<int16>(c.total_blocks);
     ps.GridRows = static_cast<int16>(c.rows);
     ps.GridCols = static_cast<int16>(c.cols);
     EXPECT_FALSE(rig.Run([&] { ChangeLayoutDimensions(ps, rig.con); }));
-    EXPECT_TRUE(InTextArea(rig.Final(), c.message));
+    EXPECT_TRUE(console::ShowsRow(rig.Final(), c.message, 20, 25));
     EXPECT_EQ(ps.GridRows, c.rows);
     EXPECT_EQ(ps.GridCols, c.cols);
   }
@@ -152,7 +133,7 @@ TEST(ChangeLayoutDimensions, ANewFrameIsBuiltFromItsMiddle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Rig rig(c.keys);
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     ps.BlockSide = c.block_side;
     ps.DimensionsVisited = c.visited;
     ASSERT_TRUE(rig.Run([&] { ChangeLayoutDimensions(ps, rig.con); }));
@@ -168,7 +149,7 @@ TEST(ChangeLayoutDimensions, ANewFrameIsBuiltFromItsMiddle) {
 
 TEST(ChangeLayoutDimensions, ASecondVisitKeepsTheLengthBuiltBefore) {
   Rig rig("1\r10\r\r1\r12\r\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   int cols_after_first = 0;
   ASSERT_TRUE(rig.Run([&] {
     ChangeLayoutDimensions(ps, rig.con);
@@ -184,7 +165,7 @@ TEST(ChangeLayoutDimensions, NoneLeavesTheLayoutExactlyAsItWas) {
   for (const char* keys : {"3\r", "123\r9\r3\r"}) {
     SCOPED_TRACE(keys);
     Rig rig(keys);
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     const ProblemState before = ps;
     ASSERT_TRUE(rig.Run([&] { ChangeLayoutDimensions(ps, rig.con); }));
     EXPECT_EQ(ps.LayoutGrid, before.LayoutGrid);

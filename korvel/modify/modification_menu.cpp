@@ -9,6 +9,7 @@
 #include "korvel/layout/nodal_placement.h"
 #include "korvel/modify/block_interchange.h"
 #include "korvel/modify/fix_departments.h"
+#include "korvel/modify/numbered_choice.h"
 #include "korvel/store/saved_layouts.h"
 
 namespace korvel {
@@ -16,21 +17,6 @@ namespace korvel {
 using namespace console;
 
 namespace {
-
-int AskModification(Console& con) {
-  for (;;) {
-    const std::string answer = Ask(
-        con, "1)INTERCHANGE two DEPTS, 2)FIX DEPTS, 3)INTERCHANGE BLOCKS, 4)FIX A DIMENSION,  5)NO (MORE) MODIFICATIONS");
-    if (answer.size() > 2) {
-      PrintLine(con, "* NOT VALID *");
-      continue;
-    }
-    const double choice = RoundHalfEven(ValueOf(answer));
-    if (choice >= 1 && choice <= 5) return static_cast<int>(choice);
-    PrintLine(con, " ** MUST BE  1 - 5");
-    PrintLine(con);
-  }
-}
 
 MenuOutcome AskDistances(Console& con) {
   SetTextWindow(con, 20, 25);
@@ -100,7 +86,10 @@ MenuOutcome ModificationMenu(ProblemState& ps, Console& con) {
     ShowLayout(ps, con, {.with_score = ps.RecallPending});
     ps.RecallPending = false;
     OfferLayoutSave(ps, con);
-    switch (AskModification(con)) {
+    switch (AskNumberedChoice(con,
+                              "1)INTERCHANGE two DEPTS, 2)FIX DEPTS, 3)INTERCHANGE BLOCKS, 4)FIX A DIMENSION,  "
+                              "5)NO (MORE) MODIFICATIONS",
+                              5)) {
       case 1:
         if (!InterchangeDepartments(ps, con)) return MenuOutcome::FixDimension;
         break;

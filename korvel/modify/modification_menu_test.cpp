@@ -13,41 +13,14 @@ namespace korvel {
 namespace {
 
 using console::Rig;
+using console::ShowsRow;
 using console::Text;
-using Rows = std::vector<std::string>;
-
-// The four-department plant with its layout on the grid and the diagram
-// 4 3 / 1 2 as last shown.
-ProblemState Plant() {
-  ProblemState ps = SavedPlant();
-  ps.BlockCount = {0, 10, 12, 8, 6};
-  ps.TotalBlocks = 36;
-  SetPlantLayout(ps);
-  return ps;
-}
-
-Rows RowsOf(const ProblemState& ps) {
-  Rows rows;
-  for (int r = 1; r <= ps.GridRows; ++r) {
-    std::string row;
-    for (int c = 1; c <= ps.GridCols; ++c) row += static_cast<char>('0' + ps.LayoutGrid[r][c]);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-bool OnScreen(const console::TextScreen& s, std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  for (int row = 1; row <= 25; ++row)
-    if (Text(s, row) == text) return true;
-  return false;
-}
 
 const char kMenuFirstLine[] = "1)INTERCHANGE two DEPTS, 2)FIX DEPTS, 3)INTERCHANGE BLOCKS, 4)FIX A DIMENSION,";
 
 TEST(ModificationMenu, DrawsTheLayoutOffersTheSaveAndAsks) {
   Rig rig("n\r4\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   MenuOutcome outcome = MenuOutcome::RecallFailed;
   ASSERT_TRUE(rig.Run([&] { outcome = ModificationMenu(ps, rig.con); }));
   EXPECT_EQ(outcome, MenuOutcome::FixDimension);
@@ -62,7 +35,7 @@ TEST(ModificationMenu, DrawsTheLayoutOffersTheSaveAndAsks) {
   EXPECT_EQ(Text(menu, 22), kMenuFirstLine);
   EXPECT_EQ(Text(menu, 23), "5)NO (MORE) MODIFICATIONS?");
   EXPECT_EQ(ps.LastScore, 1);  // the score stays as shown
-  EXPECT_EQ(RowsOf(ps), PlantLayoutRows());
+  EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
 }
 
 TEST(ModificationMenu, TakesAChoiceFromOneToFive) {
@@ -88,12 +61,12 @@ TEST(ModificationMenu, TakesAChoiceFromOneToFive) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Rig rig(std::string("n\r") + c.keys);
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     MenuOutcome outcome = MenuOutcome::RecallFailed;
     ASSERT_TRUE(rig.Run([&] { outcome = ModificationMenu(ps, rig.con); }));
     EXPECT_EQ(outcome, c.outcome);
     if (*c.message) {
-      EXPECT_TRUE(OnScreen(rig.After(2), c.message));
+      EXPECT_TRUE(ShowsRow(rig.After(2), c.message));
     }
     EXPECT_EQ(ps.FixedDepts, c.outcome == MenuOutcome::FixDepartments);
   }
@@ -101,7 +74,7 @@ TEST(ModificationMenu, TakesAChoiceFromOneToFive) {
 
 TEST(ModificationMenu, NoMoreModificationsAsksAboutTheDistancesUnderTheLayout) {
   Rig rig("n\r5\rmaybe\ry\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   ASSERT_TRUE(rig.Run([&] { ModificationMenu(ps, rig.con); }));
   const console::TextScreen& asked = rig.After(2);
   EXPECT_EQ(Text(asked, 4), "  1  4 4 4 3 3 3 3");
@@ -131,11 +104,11 @@ TEST(InterchangeDepartments, RefusesBadDepartmentsAndAsksAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     Rig rig(std::string(c.answer) + "\r");
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     EXPECT_FALSE(rig.Run([&] { InterchangeDepartments(ps, rig.con); }));
-    EXPECT_TRUE(OnScreen(rig.Final(), c.message));
+    EXPECT_TRUE(ShowsRow(rig.Final(), c.message));
     EXPECT_EQ(Text(rig.Final(), 3), "Type in the two departments separated by a commas ---,---?");
-    EXPECT_EQ(RowsOf(ps), PlantLayoutRows());
+    EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
     EXPECT_EQ(ps.NodalCopy[1][1], 4);
   }
 }
@@ -153,7 +126,7 @@ TEST(InterchangeDepartments, SwapsTheNodesAndBuildsTheLayoutAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     Rig rig(std::string(c.answer) + "\r\r");
-    ProblemState ps = Plant();
+    ProblemState ps = PlantWithLayout();
     ps.LayoutGrid[16][38] = 9;  // nothing of the old grid survives
     bool built = false;
     ASSERT_TRUE(rig.Run([&] { built = InterchangeDepartments(ps, rig.con); }));
@@ -165,9 +138,9 @@ TEST(InterchangeDepartments, SwapsTheNodesAndBuildsTheLayoutAgain) {
   }
   // With itself a department rebuilds the layout it had.
   Rig rig("3,3\r\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   ASSERT_TRUE(rig.Run([&] { InterchangeDepartments(ps, rig.con); }));
-  EXPECT_EQ(RowsOf(ps), PlantLayoutRows());
+  EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
   EXPECT_EQ(ps.LastScore, 1);
 }
 
@@ -196,7 +169,7 @@ TEST(InterchangeDepartments, AMissingDepartmentLeavesItsPartnerOffTheDiagram) {
   // A recalled diagram need not hold every department; the one that is
   // there takes the other's number.
   Rig rig("3,4\r\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   ps.NodalCopy[1][1] = 0;  // no 4
   ASSERT_TRUE(rig.Run([&] { InterchangeDepartments(ps, rig.con); }));
   EXPECT_EQ(ps.NodalCopy[1], (Table<int16, 12>{0, 0, 4}));
@@ -213,14 +186,14 @@ TEST(ModificationMenu, AnInterchangeWithoutRoomGoesToTheDimensions) {
   MenuOutcome outcome = MenuOutcome::RecallFailed;
   ASSERT_TRUE(rig.Run([&] { outcome = ModificationMenu(ps, rig.con); }));
   EXPECT_EQ(outcome, MenuOutcome::FixDimension);
-  EXPECT_TRUE(OnScreen(rig.After(3), " *****  NOT POSSIBLE, INCREASE YOUR DIMENSION *****?"));
+  EXPECT_TRUE(ShowsRow(rig.After(3), " *****  NOT POSSIBLE, INCREASE YOUR DIMENSION *****?"));
 }
 
 TEST(ModificationMenu, InterchangesComeBackToTheMenuWithTheLayoutDrawn) {
   // A save, an interchange of 4 and 3, the menu again with the next save
   // offered; a block interchange left at once, the menu again.
   Rig rig("y\r1\r4,3\r\rn\r3\r3\rn\r4\r");
-  ProblemState ps = Plant();
+  ProblemState ps = PlantWithLayout();
   ASSERT_TRUE(rig.Run([&] { ModificationMenu(ps, rig.con); }));
   EXPECT_EQ(Text(rig.After(4), 22), "( 1  LAYOUTs saved so far)  Y/N ?");
   EXPECT_EQ(Text(rig.After(4), 20), "");  // drawn without the score

@@ -18,23 +18,6 @@ using console::Text;
 
 const char* const kLayoutFiles[] = {"LAYOUTno.DAT", "LAYOUT0.DAT", "SCORE0.DAT", "NODAL0.DAT", "RL0.DAT", "BL0.DAT"};
 
-ProblemState PlantWithLayout() {
-  ProblemState ps = SavedPlant();
-  ps.BlockCount = {0, 10, 12, 8, 6};
-  SetPlantLayout(ps);
-  return ps;
-}
-
-std::vector<std::string> RowsOf(const ProblemState& ps) {
-  std::vector<std::string> rows;
-  for (int r = 1; r <= ps.GridRows; ++r) {
-    std::string row;
-    for (int c = 1; c <= ps.GridCols; ++c) row += static_cast<char>('0' + ps.LayoutGrid[r][c]);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 TEST(OfferLayoutSave, TheFirstSaveOfARunIsLayoutZero) {
   Rig rig("y\r");
   ProblemState ps = PlantWithLayout();
@@ -190,7 +173,7 @@ TEST(LoadSavedProblemWithLayout, RecallsThePlantAndItsLayout) {
   EXPECT_EQ(ps.TotalBlocks, 36);
   EXPECT_EQ(ps.GridRows, 6);
   EXPECT_EQ(ps.GridCols, 7);
-  EXPECT_EQ(RowsOf(ps), PlantLayoutRows());
+  EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
   EXPECT_EQ(ps.NodalSize, 2);
   EXPECT_EQ(ps.NodalDiagram[1], (Table<int16, 12>{0, 4, 3}));
   EXPECT_EQ(ps.NodalDiagram[2], (Table<int16, 12>{0, 1, 2}));
@@ -222,7 +205,7 @@ TEST(LoadSavedProblemWithLayout, GivesBackWhatWasSavedInThisRunAndTheNext) {
   EXPECT_EQ(ps.NodalCopy[1][1], 3);
   EXPECT_EQ(ps.NodalDiagram[1][2], 4);
   EXPECT_EQ(ps.LayoutScore, 12);
-  EXPECT_EQ(RowsOf(recalled), PlantLayoutRows());  // layout 0, chosen with Enter
+  EXPECT_EQ(LayoutRows(recalled), PlantLayoutRows());  // layout 0, chosen with Enter
   EXPECT_EQ(recalled.LayoutScore, 1);
 
   // A later run numbers from 0 again and replaces layout 0.

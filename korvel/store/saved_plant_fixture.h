@@ -38,20 +38,6 @@ inline const std::vector<std::string>& PlantLayoutRows() {
   return rows;
 }
 
-/// Puts the plant's layout and nodal diagram into `ps` as shown after its
-/// construction, with its score shown.
-inline void SetPlantLayout(ProblemState& ps) {
-  const std::vector<std::string>& rows = PlantLayoutRows();
-  ps.GridRows = static_cast<int16>(rows.size());
-  ps.GridCols = static_cast<int16>(rows[0].size());
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c) ps.LayoutGrid[r + 1][c + 1] = static_cast<int16>(rows[r][c] - '0');
-  ps.NodalSize = 2;
-  ps.NodalCopy[1] = {0, 4, 3};
-  ps.NodalCopy[2] = {0, 1, 2};
-  ps.LastScore = 1;
-}
-
 /// The plant as the loader leaves it: the pairs i < j, both chart halves.
 inline ProblemState SavedPlant() {
   ProblemState ps;
@@ -79,6 +65,35 @@ inline ProblemState SavedPlant() {
   ps.ClosenessTotal = {0, 4, 8, 7, 5};
   ps.CodeValues = {4, 3, 2, 1, 0, -1};
   return ps;
+}
+
+/// The plant with its block counts and its layout as shown after its
+/// construction: the grid, the diagram's copy, the score last shown.
+inline ProblemState PlantWithLayout() {
+  ProblemState ps = SavedPlant();
+  ps.BlockCount = {0, 10, 12, 8, 6};
+  ps.TotalBlocks = 36;
+  const std::vector<std::string>& rows = PlantLayoutRows();
+  ps.GridRows = static_cast<int16>(rows.size());
+  ps.GridCols = static_cast<int16>(rows[0].size());
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c) ps.LayoutGrid[r + 1][c + 1] = static_cast<int16>(rows[r][c] - '0');
+  ps.NodalSize = 2;
+  ps.NodalCopy[1] = {0, 4, 3};
+  ps.NodalCopy[2] = {0, 1, 2};
+  ps.LastScore = 1;
+  return ps;
+}
+
+/// The rows of the grid in use, one digit per block, as PlantLayoutRows.
+inline std::vector<std::string> LayoutRows(const ProblemState& ps) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= ps.GridRows; ++r) {
+    std::string row;
+    for (int c = 1; c <= ps.GridCols; ++c) row += static_cast<char>('0' + ps.LayoutGrid[r][c]);
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 }  // namespace korvel
