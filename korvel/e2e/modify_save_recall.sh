@@ -83,6 +83,7 @@ done
 
 # The second run: the recall of layout 1, then a new width.
 tmux -L "$E2E_SOCKET" kill-server
+E2E_SOCKET="${E2E_SOCKET}_recall"  # a server of its own: the last one may still be going down
 e2e_start 80 25 "$work" "$program"
 e2e_wait_for "h i t   a n y"
 e2e_keys x
