@@ -108,6 +108,12 @@ std::vector<std::string> SplitAnswers(std::string_view text) {
   }
 }
 
+std::string TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 void Tone(Console& con, int hertz, int ticks) {
   con.backend.Show(con.display);
   con.backend.Play(SoundEvent{hertz, ticks, false});

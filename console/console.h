@@ -100,6 +100,10 @@ std::string Ask(Console& con, std::string_view prompt, AskOptions options = {});
 /// The answers of a line split at its commas ("3, 12" gives "3" and " 12").
 std::vector<std::string> SplitAnswers(std::string_view text);
 
+/// An answer without the blanks around it, as a part of a split line is
+/// taken ("  12 " gives "12").
+std::string TrimBlanks(std::string_view text);
+
 /// Sounds a tone of `hertz` for `ticks` clock ticks.
 void Tone(Console& con, int hertz, int ticks);
 void Beep(Console& con);

@@ -61,6 +61,14 @@ TEST(SplitAnswers, SplitsAtEveryComma) {
   EXPECT_EQ(SplitAnswers(",,"), (std::vector<std::string>{"", "", ""}));
 }
 
+TEST(TrimBlanks, DropsTheBlanksAroundAnAnswer) {
+  EXPECT_EQ(TrimBlanks("  12 "), "12");
+  EXPECT_EQ(TrimBlanks("X0"), "X0");
+  EXPECT_EQ(TrimBlanks("a b"), "a b");
+  EXPECT_EQ(TrimBlanks("   "), "");
+  EXPECT_EQ(TrimBlanks(""), "");
+}
+
 TEST(Sound, IsRecordedInOrder) {
   Rig rig("");
   Tone(rig.con, 2000, 1);

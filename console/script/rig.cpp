@@ -30,6 +30,13 @@ std::string ScratchDir::Read(std::string_view name) const {
   return body.str();
 }
 
+bool ShowsRow(const TextScreen& s, std::string_view text, int top, int bottom) {
+  const std::string wanted(text.substr(0, text.find_last_not_of(' ') + 1));
+  for (int row = top; row <= bottom; ++row)
+    if (Text(s, row) == wanted) return true;
+  return false;
+}
+
 bool Rig::Run(const std::function<void()>& f) {
   try {
     f();

@@ -31,6 +31,10 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
+/// Whether one of rows top..bottom of `s` reads `text` (trailing blanks
+/// aside, as on the screen).
+bool ShowsRow(const TextScreen& s, std::string_view text, int top = 1, int bottom = kRows);
+
 class Rig {
  public:
   explicit Rig(std::string_view keys) : backend(keys), con{backend, dir.path(), {}} {}

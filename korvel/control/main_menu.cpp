@@ -38,30 +38,34 @@ void DrawMainMenu(Console& con) {
 }  // namespace
 
 void MainMenu(ProblemState& ps, Console& con) {
-  DrawMainMenu(con);
-  DriverEntry entry;
-  for (;;) {
-    const Key key = WaitKey(con);
-    if (key.Is('1')) {
-      entry = DriverEntry::NewProblem;
-      break;
+  for (;;) {  // again after a recall that found nothing to go on from
+    DrawMainMenu(con);
+    DriverEntry entry;
+    for (;;) {
+      const Key key = WaitKey(con);
+      if (key.Is('1')) {
+        entry = DriverEntry::NewProblem;
+        break;
+      }
+      if (key.Is('2')) {
+        entry = DriverEntry::Recall;
+        break;
+      }
+      if (key.Is('3')) return;
+      MoveCursor(con, 10, 9);
     }
-    if (key.Is('2')) {
-      entry = DriverEntry::Recall;
-      break;
+    if (entry == DriverEntry::Recall) {
+      ClearProblem(ps);
+      ps.RecallPending = true;
+    } else {
+      StartNewProblem(ps, con);
     }
-    if (key.Is('3')) return;
-    MoveCursor(con, 10, 9);
-  }
-  if (entry == DriverEntry::Recall) {
-    ClearProblem(ps);
-    ps.RecallPending = true;
-  } else {
-    StartNewProblem(ps, con);
-  }
-  while (RunProblem(ps, con, entry)) {
-    StartNewProblem(ps, con);
-    entry = DriverEntry::NewProblem;
+    ProblemEnd end = RunProblem(ps, con, entry);
+    while (end == ProblemEnd::AnotherProblem) {
+      StartNewProblem(ps, con);
+      end = RunProblem(ps, con, DriverEntry::NewProblem);
+    }
+    if (end == ProblemEnd::EndOfRun) return;
   }
 }
 

@@ -7,6 +7,8 @@
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/nodal_placement.h"
 #include "korvel/modify/fix_departments.h"
+#include "korvel/modify/layout_dimensions.h"
+#include "korvel/modify/modification_menu.h"
 #include "korvel/relchart/code_values.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/input_files.h"
@@ -17,24 +19,43 @@ using namespace console;
 
 namespace {
 
-// The departments on the nodal diagram, placed again around the ones fixed
-// by hand until the user sees a neighbour for every one, then the block
-// layout with its display and score.
-void LayOutDepartments(ProblemState& ps, Console& con) {
+// Step 13: the modification menu, and the dimension dialogue after its
+// choice 4 or after a rebuild without room, until the menu leaves the loop.
+MenuOutcome ModifyLayout(ProblemState& ps, Console& con) {
   for (;;) {
-    PlaceDepartments(ps);
-    if (ShowNodalDiagram(ps, con)) break;
-    FixDepartments(ps, con, FixedFrom::NodalDiagram);
+    const MenuOutcome outcome = ModificationMenu(ps, con);
+    if (outcome != MenuOutcome::FixDimension) return outcome;
+    ChangeLayoutDimensions(ps, con);
   }
-  if (!ps.IterationMode) {
-    if (ps.FixedDepts) {
-      ClearForRebuild(ps);
-      ComputeNodalSize(ps);
-    } else {
-      AskBlocks(ps, con);
+}
+
+// Steps 9 to 13: the departments on the nodal diagram, placed again around
+// the ones fixed by hand until the user sees a neighbour for every one, the
+// block layout with its display and score, then the modification loop, from
+// which a fixing of departments comes back to the placement. Returns how the
+// loop was left, which tells how the distances are found; the handling-cost
+// iteration has no loop and computes them.
+MenuOutcome LayOutDepartments(ProblemState& ps, Console& con) {
+  for (;;) {
+    for (;;) {
+      PlaceDepartments(ps);
+      if (ShowNodalDiagram(ps, con)) break;
+      FixDepartments(ps, con, FixedFrom::NodalDiagram);
     }
+    if (!ps.IterationMode) {
+      if (ps.FixedDepts) {
+        ClearForRebuild(ps);
+        ComputeNodalSize(ps);
+      } else {
+        AskBlocks(ps, con);
+      }
+    }
+    const bool built = BuildLayout(ps, con);
+    if (ps.IterationMode) return MenuOutcome::ComputeDistances;
+    if (!built) ChangeLayoutDimensions(ps, con);
+    const MenuOutcome outcome = ModifyLayout(ps, con);
+    if (outcome != MenuOutcome::FixDepartments) return outcome;
   }
-  BuildLayout(ps, con);
 }
 
 }  // namespace
@@ -116,14 +137,18 @@ void LayOutProblem(ProblemState& ps, Console& con) {
   }
 }
 
-bool RunProblem(ProblemState& ps, Console& con, DriverEntry entry) {
+ProblemEnd RunProblem(ProblemState& ps, Console& con, DriverEntry entry) {
   if (entry == DriverEntry::NewProblem) {
     ClearScreen(con);
     SetUpRelChart(ps, con);
     SetCodeValues(ps, con);
     LayOutProblem(ps, con);
+  } else {
+    const MenuOutcome outcome = ModifyLayout(ps, con);
+    if (outcome == MenuOutcome::RecallFailed) return ProblemEnd::RecallFailed;
+    if (outcome == MenuOutcome::FixDepartments) LayOutDepartments(ps, con);
   }
-  return AskAnotherProblem(con);
+  return AskAnotherProblem(con) ? ProblemEnd::AnotherProblem : ProblemEnd::EndOfRun;
 }
 
 }  // namespace korvel

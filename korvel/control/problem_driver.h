@@ -16,13 +16,18 @@ enum class DriverEntry { NewProblem, Recall };
 /// count and the save question.
 void StartNewProblem(ProblemState& ps, console::Console& con);
 
+/// How a problem ended: the user wants another one, the run is over, or a
+/// recall found no saved layout to go on from (the main menu comes again).
+enum class ProblemEnd { AnotherProblem, EndOfRun, RecallFailed };
+
 /// Runs one problem through the driver's steps, then asks whether another
-/// problem is run. True for yes (after the start-up tone again).
-bool RunProblem(ProblemState& ps, console::Console& con, DriverEntry entry);
+/// problem is run (a yes sounds the start-up tone again). A recall enters
+/// at the modification loop, which loads the saved layout.
+ProblemEnd RunProblem(ProblemState& ps, console::Console& con, DriverEntry entry);
 
 /// From the nodal size on, with the chart and code values set: totals,
-/// nodal diagram, blocks, the scored layout; repeated while the handling-cost
-/// iteration runs.
+/// nodal diagram, blocks, the scored layout and the modification loop;
+/// repeated while the handling-cost iteration runs.
 void LayOutProblem(ProblemState& ps, console::Console& con);
 
 /// The save question of a new problem; a yes writes the department count.

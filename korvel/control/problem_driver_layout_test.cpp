@@ -42,11 +42,13 @@ int BlocksOf(const ProblemState& ps, int d) {
 
 // Keys: the totals prompt and the totals; the nodal diagram's prompt, yes to
 // the neighbour question, the print prompt and the last Enter; the machine
-// shop's block counts typed in; the score.
+// shop's block counts typed in; the score; no save, no more modifications
+// and the distances computed.
 const std::string kTotals = "\r\r";
 const std::string kDiagramYes = "\ry\r\r\r";
 const std::string kShopBlocks = "n\ry\r12\r16\r8\r20\r18\r10\r9\r14\r24\r11\rn\r\r";
 const std::string kScore = "\r";
+const std::string kNoModifications = "n\r5\ry\r";
 
 ProblemState MachineShopToLayOut() {
   ProblemState ps = fixtures::MachineShop();
@@ -57,7 +59,7 @@ ProblemState MachineShopToLayOut() {
 }
 
 TEST(RunProblem, FromTheNodalSizeToTheScoredLayout) {
-  Rig rig(kTotals + kDiagramYes + kShopBlocks + kScore);
+  Rig rig(kTotals + kDiagramYes + kShopBlocks + kScore + kNoModifications);
   std::filesystem::create_directory(rig.dir.path() / "DATA");
   ProblemState ps = MachineShopToLayOut();
   ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
@@ -69,7 +71,7 @@ TEST(RunProblem, FromTheNodalSizeToTheScoredLayout) {
   EXPECT_EQ(Text(diagram, 11), "    10    5    3    1");
   EXPECT_EQ(At(diagram, 5, 11).fg, 8);
 
-  const console::TextScreen& layout = rig.AtKey(rig.backend.used() - 1);  // as the score waits
+  const console::TextScreen& layout = rig.AtKey(rig.backend.used() - 1 - kNoModifications.size());  // at the score
   EXPECT_EQ(Text(layout, 1), "            A                   B                   C                   D");
   ExpectLayoutOnScreen(ps, layout);
   EXPECT_EQ(Text(layout, 20), " The  S C O R E  for the above LAYOUT = " + std::to_string(ps.LastScore));
@@ -89,7 +91,7 @@ TEST(RunProblem, ANoToTheNeighbourQuestionLeadsThroughFixingBackToThePlacement) 
   // department of the fixed diagram's third row.
   std::string keys = kTotals + "\rn\r";
   keys += std::string(8, '\r') + "2\r\r\r9\r" + std::string(4, '\r');
-  keys += kDiagramYes + kShopBlocks + kScore;
+  keys += kDiagramYes + kShopBlocks + kScore + kNoModifications;
   Rig rig(keys);
   ProblemState ps = MachineShopToLayOut();
   ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
@@ -107,7 +109,7 @@ TEST(RunProblem, ANoToTheNeighbourQuestionLeadsThroughFixingBackToThePlacement) 
 }
 
 TEST(RunProblem, FixedDepartmentsRebuildOnACleanGrid) {
-  Rig rig(kTotals + kDiagramYes + kScore);  // no blocks dialogue
+  Rig rig(kTotals + kDiagramYes + kScore + kNoModifications);  // no blocks dialogue
   ProblemState ps = MachineShopToLayOut();
   ps.SaveNodalSize = false;
   ps.FixedDepts = true;
@@ -117,6 +119,40 @@ TEST(RunProblem, FixedDepartmentsRebuildOnACleanGrid) {
   EXPECT_EQ(ps.LayoutGrid[20][40], 0);
   for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
   EXPECT_FALSE(std::filesystem::exists(rig.dir.path() / "DATA" / "LS.DAT"));
+}
+
+TEST(RunProblem, FixingFromTheModificationMenuPlacesAndBuildsAgain) {
+  // 2 fixed at the top-left node; the blocks are not asked again.
+  std::string keys = kTotals + kDiagramYes + kShopBlocks + kScore;
+  keys += "n\r2\r2\r" + std::string(15, '\r');
+  keys += kDiagramYes + kScore + kNoModifications;
+  Rig rig(keys);
+  ProblemState ps = MachineShopToLayOut();
+  ps.SaveNodalSize = false;
+  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  EXPECT_TRUE(ps.FixedDepts);
+  EXPECT_EQ(ps.NodalCopy[1][1], 2);
+  for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
+  const console::TextScreen& menu = rig.AtKey(rig.backend.used() - kNoModifications.size());
+  EXPECT_EQ(Text(menu, 21), "Do you want to save this LAYOUT ( MAX = 10 )");
+  ExpectLayoutOnScreen(ps, menu);
+}
+
+TEST(RunProblem, AConstructionWithoutRoomGoesToTheDimensionsThenTheMenu) {
+  Rig rig(kTotals + kDiagramYes + "\r" + "3\r" + kNoModifications);
+  ProblemState ps = MachineShopToLayOut();
+  ps.SaveNodalSize = false;
+  ps.FixedDepts = true;  // no blocks dialogue
+  ps.BlockCount[9] = 500;
+  ps.TotalBlocks = 618;
+  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  const std::size_t no_room = kTotals.size() + kDiagramYes.size();
+  EXPECT_TRUE(console::ShowsRow(rig.AtKey(no_room), " *****  NOT POSSIBLE, INCREASE YOUR DIMENSION *****?"));
+  const console::TextScreen& dimensions = rig.AtKey(no_room + 1);
+  EXPECT_EQ(Text(dimensions, 20), "The present WIDTH of your layout (Top to Bottom) = 16 blocks");
+  EXPECT_EQ(Text(dimensions, 21), "and LENGTH (Left to Right) = 38 blocks");
+  EXPECT_EQ(Text(rig.AtKey(no_room + 3), 21), "Do you want to save this LAYOUT ( MAX = 10 )");
+  EXPECT_EQ(ps.LayoutGrid, ProblemState{}.LayoutGrid);
 }
 
 }  // namespace

@@ -153,8 +153,9 @@ TEST(AskAnotherProblem, AsksAtRow18AndHintsBelow) {
 
 // The saved plant typed in from the main menu up to the blocks: four
 // departments, SHAFT and GEAR with their attributes and routings, the
-// default shares and values, typed block counts, all saved.
-const char kTypedPlant[] =
+// default shares and values, typed block counts, all saved; then the
+// modification menu.
+const std::string kTypedPlantToScore =
     "1"
     "n\r4\ry\r\r"                                         // new, no reuse, 4 depts, save
     "2\rSHAFT\rGEAR\r"                                    // items
@@ -166,9 +167,10 @@ const char kTypedPlant[] =
     "\ry\r\r\r"                   // nodal diagram: every department has a neighbour
     "n\ry\r10\r12\r8\r6\rn\r\r"   // blocks
     "\r";                         // the score
+const std::string kTypedPlant = kTypedPlantToScore + "n\r5\ry\r";  // no save, no more modifications
 
 TEST(RunProblem, ATypedPlantIsSavedAsItsFiles) {
-  Rig rig(std::string(kTypedPlant) + "n\r");
+  Rig rig(kTypedPlant + "n\r");
   ProblemState ps;
   ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
   console::ScratchDir fixture;
@@ -186,7 +188,7 @@ TEST(RunProblem, ATypedPlantIsSavedAsItsFiles) {
 TEST(RunProblem, ASecondProblemTakesUpTheFirstOnesData) {
   // Reuse, retrieve the chart, default values, the totals, the diagram, the
   // saved blocks, the score.
-  Rig rig(std::string(kTypedPlant) +
+  Rig rig(kTypedPlant +
           "y\r"
           "y\r"
           "y\r"
@@ -195,6 +197,7 @@ TEST(RunProblem, ASecondProblemTakesUpTheFirstOnesData) {
           "\ry\r\r\r"
           "y\r"
           "\r"
+          "n\r5\rn\r"
           "n\r");
   ProblemState ps;
   ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
@@ -208,6 +211,53 @@ TEST(RunProblem, ASecondProblemTakesUpTheFirstOnesData) {
   EXPECT_EQ(ps.BlockCount, (Table<int16, 22>{0, 10, 12, 8, 6}));
   EXPECT_EQ(ps.TotalBlocks, 36);
   EXPECT_EQ(ps.ItemName[1], "");  // names are not saved
+}
+
+TEST(RunProblem, ALayoutSavedInOneRunIsRecalledInTheNext) {
+  // The typed plant, its layout saved from the modification menu; a later
+  // run recalls it from the main menu, shown with its saved score.
+  Rig rig(kTypedPlantToScore + "y\r5\ry\r" + "n\r");
+  ProblemState ps;
+  ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
+  console::ScratchDir expected;
+  CopyPlantLayout(expected.path());
+  for (const auto& entry : std::filesystem::directory_iterator(expected.path() / "DATA")) {
+    const std::string name = "DATA/" + entry.path().filename().string();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(rig.dir.Read(name), expected.Read(name));
+  }
+
+  Rig later("2\r\rn\r5\ry\rn\r");
+  std::filesystem::copy(rig.dir.path() / "DATA", later.dir.path() / "DATA");
+  ProblemState recalled;
+  ASSERT_TRUE(later.Run([&] { MainMenu(recalled, later.con); }));
+  const console::TextScreen& scored = later.After(1);
+  EXPECT_EQ(Text(scored, 4), "  1  4 4 4 3 3 3 3");
+  EXPECT_EQ(Text(scored, 9), "  6  1 1 1");
+  EXPECT_EQ(Text(scored, 20), " The  S C O R E  for the above LAYOUT = 1");
+  EXPECT_EQ(recalled.DeptCount, 4);
+  EXPECT_EQ(recalled.TotalBlocks, 36);
+  EXPECT_EQ(Text(later.After(2), 22), "( 0  LAYOUTs saved so far)  Y/N ?");  // a new run counts from 0
+  EXPECT_EQ(Text(later.AtKey(later.backend.used() - 1), 18, 9), "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)? n");
+}
+
+TEST(RunProblem, ARecalledLayoutFixedAnewIsPlacedAndBuiltAgain) {
+  Rig rig(
+      "2\r\r"                 // recall layout 0, its score
+      "n\r2\r4\r\r\r\r"         // fix 4 at the top-left node
+      "\ry\r\r\r"               // the nodal diagram
+      "\r"                     // the new layout's score
+      "n\r5\ry\rn\r");
+  CopySavedPlant(rig.dir.path());
+  CopyPlantLayout(rig.dir.path());
+  ProblemState ps;
+  ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
+  EXPECT_TRUE(ps.FixedDepts);
+  EXPECT_EQ(ps.NodalCopy[1][1], 4);
+  Table<int, 5> blocks{};
+  for (int r = 1; r <= ps.GridRows; ++r)
+    for (int c = 1; c <= ps.GridCols; ++c) ++blocks[ps.LayoutGrid[r][c]];
+  EXPECT_EQ(blocks, (Table<int, 5>{blocks[0], 10, 12, 8, 6}));
 }
 
 }  // namespace

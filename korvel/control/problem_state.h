@@ -41,6 +41,9 @@ struct RunMarks {
   Table<int16, kMaxPairs> RequestedHandling{};  ///< per route: 8 conveyor, 4 truck, 0 none
   Table<std::int32_t, kMaxPairs> ConveyorDailyCost{};  ///< per route, dollars a day; 32000 = not feasible
   Table<int16, kMaxPairs> RouteTruckShortfall{};  ///< per route: largest truck type too small
+  int16 NextLayoutNumber = 0;     ///< number (0..9) the next saved layout gets
+  int16 LayoutsSaved = 0;         ///< layouts saved in the run, at most 10
+  bool DimensionsVisited = false;  ///< the dimension dialogue has ended once in the run
 };
 
 /// Work tables and marks of the nodal placement.

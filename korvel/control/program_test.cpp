@@ -63,7 +63,7 @@ TEST(MainMenu, TakesOnlyItsThreeKeys) {
       {" 4a\r{Up}3", true, ""},
       {" 1", false, "Will you need any of the data from the previous problem (i.e. if you had"},
       {" x1", false, "Will you need any of the data from the previous problem (i.e. if you had"},
-      {" 2", false, ""},
+      {" 2", false, "FILE ERROR: A:\\DATA\\KRV_ND.DAT: cannot open: No such file or directory"},  // nothing saved
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -82,6 +82,15 @@ TEST(MainMenu, IgnoredKeysPutTheCursorOnTheFirstChoice) {
   EXPECT_EQ(rig.Final().row, 10);
   EXPECT_EQ(rig.Final().col, 9);
   EXPECT_EQ(Text(rig.Final(), 7, 9), "WHAT WOULD YOU LIKE TO DO?");  // nothing else changed
+}
+
+TEST(MainMenu, ARecallWithNothingToGoOnFromShowsTheMenuAgain) {
+  Rig rig("2\r3");
+  ProblemState ps;
+  ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
+  EXPECT_EQ(Text(rig.AtKey(1), 1).rfind("FILE ERROR: A:\\DATA\\KRV_ND.DAT: ", 0), 0u);
+  EXPECT_EQ(Text(rig.AtKey(2), 7, 9), "WHAT WOULD YOU LIKE TO DO?");
+  EXPECT_FALSE(ps.RecallPending);
 }
 
 TEST(MainMenu, RecallClearsTheWorkspaceAndMarksTheRecall) {

@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 . "$here/../../console/script/e2e.sh"
+. "$here/modification_loop.sh"
 work=$(mktemp -d)
 
 e2e_start 80 25 "$work" "$program"
@@ -92,7 +93,9 @@ e2e_expect_row 2 "    \\1 2 3 4 5 6 7 8 9 0\\1 2 3 4 5 6 7 8 9 0\\1 2 3 4 5 6 7 
 awk -v n=10 -v blocks="$blocks" -f "$here/check_layout.awk" "$work/chart.txt" "$work/layout.txt" ||
   e2e_fail "the layout on the screen is not right"
 e2e_keys Enter
-e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
+e2e_wait_for "LAYOUTs saved so far)  Y/N ?"
+e2e_keys n Enter
+no_more_modifications
 e2e_keys n Enter
 e2e_wait_exit
 [ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"

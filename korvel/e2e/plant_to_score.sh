@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 expected=$2  # the plant's saved files (a DATA folder)
 . "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/modification_loop.sh"
 work=$(mktemp -d)
 
 e2e_start 80 25 "$work" "$program"
@@ -115,7 +116,9 @@ for want in $'\e[31m 4 4 4\e[36m 3 3 3 3' $'\e[34m 1 1\e[32m 2 2 2 2'; do
   esac
 done
 e2e_keys Enter
-e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
+e2e_wait_for "LAYOUTs saved so far)  Y/N ?"
+e2e_keys n Enter
+no_more_modifications
 for file in "$expected"/DATA/*; do
   cmp -s "$file" "$work/DATA/$(basename "$file")" || e2e_fail "$(basename "$file") differs from the plant's"
 done

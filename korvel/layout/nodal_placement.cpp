@@ -5,6 +5,7 @@
 
 #include "console/numbers.h"
 #include "korvel/store/data_files.h"
+#include "korvel/store/input_files.h"
 
 namespace korvel {
 

@@ -8,8 +8,6 @@
 
 namespace korvel {
 
-inline constexpr char kNodalSizeFile[] = "A:\\DATA\\LS.DAT";
-
 /// NodalSize = the smallest S with S × S ≥ DeptCount; NodalCentre (2, 2)
 /// below S = 4, else (3, 3); one department sits at (1, 1).
 void ComputeNodalSize(ProblemState& ps);

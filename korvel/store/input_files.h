@@ -19,6 +19,7 @@ inline constexpr char kRelValueFile[] = "A:\\DATA\\KRV_REL.DAT";
 inline constexpr char kRelCodeFile[] = "A:\\DATA\\KRV_SREL.DAT";
 inline constexpr char kTotalsFile[] = "A:\\DATA\\TOTAL.DAT";
 inline constexpr char kBlocksFile[] = "A:\\DATA\\KRVBL_AR.DAT";
+inline constexpr char kNodalSizeFile[] = "A:\\DATA\\LS.DAT";
 inline constexpr char kComputedDistanceFile[] = "A:\\DATA\\KRV_DIST.DAT";
 /// The measured distances go to the root directory of the disk.
 inline constexpr char kMeasuredDistanceFile[] = "A:KRV_DIST.DAT";

@@ -7,9 +7,15 @@
 // 5 lb, 40 a day) runs 1 -> 2 -> 4 -> 3. Pair flows 140, 0, 0, 100, 40, 140
 // over a range of 140 give bands 21, 28, 42, 28, 21 with floors 119, 91,
 // 49, 21, 0, hence the codes A U U E O A, values 4 0 0 3 1 4 and totals
-// 4 8 7 5. Blocks 10, 12, 8, 6.
+// 4 8 7 5. Blocks 10, 12, 8, 6; nodal size 2.
+//
+// Its layout, from the diagram 4 3 / 1 2 (department 2 at the centre):
+// 6 rows by 7 columns, only 2 and 4 (O, value 1) one block apart, so the
+// score is 1. Saved as layout 0 in testdata/plant_layout/DATA.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "korvel/control/problem_state.h"
 
@@ -18,6 +24,18 @@ namespace korvel {
 /// Copies the plant's saved files (a DATA folder) into `dir`.
 inline void CopySavedPlant(const std::filesystem::path& dir) {
   std::filesystem::copy(KORVEL_SAVED_PLANT, dir, std::filesystem::copy_options::recursive);
+}
+
+/// Copies the plant's layout, saved as number 0 (a DATA folder), into `dir`.
+inline void CopyPlantLayout(const std::filesystem::path& dir) {
+  std::filesystem::copy(KORVEL_PLANT_LAYOUT, dir,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+/// The rows of the plant's layout, one digit per block, 0 for an empty one.
+inline const std::vector<std::string>& PlantLayoutRows() {
+  static const std::vector<std::string> rows = {"4443333", "4443333", "0112222", "0112222", "1112222", "1110000"};
+  return rows;
 }
 
 /// The plant as the loader leaves it: the pairs i < j, both chart halves.
@@ -47,6 +65,35 @@ inline ProblemState SavedPlant() {
   ps.ClosenessTotal = {0, 4, 8, 7, 5};
   ps.CodeValues = {4, 3, 2, 1, 0, -1};
   return ps;
+}
+
+/// The plant with its block counts and its layout as shown after its
+/// construction: the grid, the diagram's copy, the score last shown.
+inline ProblemState PlantWithLayout() {
+  ProblemState ps = SavedPlant();
+  ps.BlockCount = {0, 10, 12, 8, 6};
+  ps.TotalBlocks = 36;
+  const std::vector<std::string>& rows = PlantLayoutRows();
+  ps.GridRows = static_cast<int16>(rows.size());
+  ps.GridCols = static_cast<int16>(rows[0].size());
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c) ps.LayoutGrid[r + 1][c + 1] = static_cast<int16>(rows[r][c] - '0');
+  ps.NodalSize = 2;
+  ps.NodalCopy[1] = {0, 4, 3};
+  ps.NodalCopy[2] = {0, 1, 2};
+  ps.LastScore = 1;
+  return ps;
+}
+
+/// The rows of the grid in use, one digit per block, as PlantLayoutRows.
+inline std::vector<std::string> LayoutRows(const ProblemState& ps) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= ps.GridRows; ++r) {
+    std::string row;
+    for (int c = 1; c <= ps.GridCols; ++c) row += static_cast<char>('0' + ps.LayoutGrid[r][c]);
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 }  // namespace korvel

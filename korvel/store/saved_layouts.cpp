@@ -1,0 +1,154 @@
+#include "korvel/store/saved_layouts.h"
+
+#include <utility>
+#include <vector>
+
+#include "console/numbers.h"
+#include "korvel/store/data_files.h"
+#include "korvel/store/input_files.h"
+
+namespace korvel {
+
+using namespace console;
+
+namespace {
+
+// No layout is ever laid outside the construction's standard frame, and
+// the dialogues that work on a layout rely on that.
+constexpr int kMostRows = 16;
+constexpr int kMostCols = 38;
+
+// Writes the six files of layout k, the count file first; false at the
+// first failure, with its reason.
+bool WriteLayoutFiles(const ProblemState& ps, Console& con, int k, std::string* err) {
+  std::vector<double> grid, nodes;
+  for (int r = 1; r <= ps.GridRows; ++r)
+    for (int c = 1; c <= ps.GridCols; ++c) grid.push_back(ps.LayoutGrid[r][c]);
+  for (int i = 1; i <= ps.NodalSize; ++i)
+    for (int j = 1; j <= ps.NodalSize; ++j) nodes.push_back(ps.NodalCopy[i][j]);
+  // The score on screen: LayoutScore is back to 0 once a score is shown.
+  return WriteNumberFile(con, kLayoutCountFile, {static_cast<double>(k)}, err) &&
+         WriteNumberFile(con, SavedLayoutFile("LAYOUT", k), grid, err) &&
+         WriteNumberFile(con, SavedLayoutFile("SCORE", k), {static_cast<double>(ps.LastScore)}, err) &&
+         WriteNumberFile(con, SavedLayoutFile("NODAL", k), nodes, err) &&
+         WriteNumberFile(con, SavedLayoutFile("RL", k), {static_cast<double>(ps.GridCols)}, err) &&
+         WriteNumberFile(con, SavedLayoutFile("BL", k), {static_cast<double>(ps.GridRows)}, err);
+}
+
+// `count` whole numbers from least to most, one a line.
+bool ReadWholeNumbers(Console& con, const std::string& name, int count, int least, int most, const char* what,
+                      std::vector<int16>* out, std::string* err) {
+  std::vector<double> values;
+  if (!ReadNumberFile(con, name, count, &values, err)) return false;
+  out->clear();
+  for (int i = 0; i < count; ++i) {
+    const double v = RoundHalfEven(values[i]);
+    if (v < least || v > most) {
+      *err = name + ": line " + std::to_string(i + 1) + " holds no " + what + " from " + std::to_string(least) +
+             " to " + std::to_string(most);
+      return false;
+    }
+    out->push_back(static_cast<int16>(v));
+  }
+  return true;
+}
+
+// The smallest side whose square holds every department.
+bool FitsDepartments(int side, int depts) { return side * side >= depts && (side - 1) * (side - 1) < depts; }
+
+// The layout part of a recall, after the input and the block counts.
+bool ReadSavedLayout(ProblemState& ps, Console& con, std::string* err) {
+  std::vector<double> highest;
+  if (!ReadNumberFile(con, kLayoutCountRead, 1, &highest, err)) return false;
+  const int k = ChooseSavedLayout(con, static_cast<float>(highest[0]));
+  const int n = ps.DeptCount;
+  std::vector<int16> values;
+  if (!ReadWholeNumbers(con, SavedLayoutFile("RL", k), 1, 1, kMostCols, "layout length", &values, err)) return false;
+  ps.GridCols = values[0];
+  if (!ReadWholeNumbers(con, SavedLayoutFile("BL", k), 1, 1, kMostRows, "layout width", &values, err)) return false;
+  ps.GridRows = values[0];
+  if (!ReadWholeNumbers(con, kNodalSizeFile, 1, 1, 12, "nodal size", &values, err)) return false;
+  ps.NodalSize = values[0];
+  if (!FitsDepartments(ps.NodalSize, n)) {
+    *err = std::string(kNodalSizeFile) + ": holds no nodal size for " + std::to_string(n) + " departments";
+    return false;
+  }
+  const int s = ps.NodalSize;
+  if (!ReadWholeNumbers(con, SavedLayoutFile("NODAL", k), s * s, 0, n, "department", &values, err)) return false;
+  for (int i = 1, v = 0; i <= s; ++i)
+    for (int j = 1; j <= s; ++j, ++v) ps.NodalDiagram[i][j] = ps.NodalCopy[i][j] = values[v];
+  const int rows = ps.GridRows, cols = ps.GridCols;
+  if (!ReadWholeNumbers(con, SavedLayoutFile("LAYOUT", k), rows * cols, 0, n, "department", &values, err))
+    return false;
+  for (int r = 1, v = 0; r <= rows; ++r)
+    for (int c = 1; c <= cols; ++c, ++v) ps.LayoutGrid[r][c] = values[v];
+  std::vector<double> score;
+  if (!ReadNumberFile(con, SavedLayoutFile("SCORE", k), 1, &score, err)) return false;
+  ps.LayoutScore = ToInt16(score[0]);
+  return true;
+}
+
+}  // namespace
+
+std::string SavedLayoutFile(const char* kind, int k) {
+  return std::string("A:\\DATA\\") + kind + std::to_string(k) + ".DAT";
+}
+
+void OfferLayoutSave(ProblemState& ps, Console& con) {
+  SetTextWindow(con, 21, 25);
+  ClearTextWindow(con);
+  while (ps.LayoutsSaved < kMostLayouts) {
+    PrintLine(con, "Do you want to save this LAYOUT ( MAX = 10 ) ");
+    Print(con, "(");
+    PrintNumber(con, ps.LayoutsSaved);
+    const std::string answer = Ask(con, " LAYOUTs saved so far)  Y/N ");
+    if (IsNo(answer)) break;
+    if (!IsYes(answer)) continue;
+    std::string err;
+    if (WriteLayoutFiles(ps, con, ps.NextLayoutNumber, &err)) {
+      ++ps.NextLayoutNumber;
+      ++ps.LayoutsSaved;
+    } else {
+      ReportFileError(con, err);
+    }
+    break;
+  }
+  ClearTextWindow(con);
+  SetTextWindow(con, 20, 25);
+  PrintLine(con);
+  PrintLine(con, "Please select your option: ");
+}
+
+int ChooseSavedLayout(Console& con, float highest) {
+  ClearScreen(con);
+  SetTextWindow(con, 6, 14);
+  for (;;) {
+    PrintLine(con, "*** WARNING: YOU MAY USE THIS OPTION ONLY IF YOU SAVED THE ");
+    PrintLine(con, "    INPUT DATA OF A PREVIOUS PROBLEM ***");
+    PrintLine(con);
+    Print(con, "WHICH ONE OF THE LAYOUTS WOULD YOU LIKE TO RECALL:  0 THROUGH ");
+    PrintNumber(con, highest);
+    PrintLine(con);
+    PrintLine(con, "NOTE: LAYOUTS NUMBERED 0 THROUGH 9");
+    PrintLine(con, "      Hit <Enter> for 0 or type it in");
+    const std::string answer = Ask(con, "");
+    // One character is a digit 0..9 or counts as 0.
+    if (answer.size() <= 1) return static_cast<int>(ValueOf(answer));
+    ClearTextWindow(con);
+  }
+}
+
+bool LoadSavedProblemWithLayout(ProblemState& ps, Console& con) {
+  ClearScreen(con);
+  ProblemState loaded = ps;
+  if (!LoadSavedProblem(loaded, con)) return false;
+  std::string err;
+  if (!LoadBlockCounts(loaded, con, &err) || !ReadSavedLayout(loaded, con, &err)) {
+    ReportFileError(con, err);
+    return false;
+  }
+  ps = std::move(loaded);
+  return true;
+}
+
+}  // namespace korvel
