@@ -3,6 +3,8 @@
 #include "korvel/control/block_counts.h"
 #include "korvel/control/chart_setup.h"
 #include "korvel/control/departments.h"
+#include "korvel/distance/compute_distances.h"
+#include "korvel/distance/measure_distances.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/nodal_placement.h"
@@ -56,6 +58,31 @@ MenuOutcome LayOutDepartments(ProblemState& ps, Console& con) {
     const MenuOutcome outcome = ModifyLayout(ps, con);
     if (outcome != MenuOutcome::FixDepartments) return outcome;
   }
+}
+
+// Step 14: the distances as the modification loop was left (the
+// handling-cost iteration computes them).
+void FindDistances(ProblemState& ps, Console& con, MenuOutcome outcome) {
+  if (outcome == MenuOutcome::MeasureDistances) {
+    MeasureDistances(ps, con);
+  } else {
+    ComputeDistances(ps, con);
+    ResetTextWindow(con);
+  }
+}
+
+// Steps 14 to 16 after a layout: true when the handling-cost iteration goes
+// on and the problem is laid out again from the nodal size.
+bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome) {
+  FindDistances(ps, con, outcome);
+  if (ps.IterationConverged) {
+    ps.IterationConverged = false;
+    return false;
+  }
+  if (!ps.IterationMode) return false;
+  ClearForIteration(ps);
+  if (!IsSilent(ps)) ClearScreen(con);
+  return true;
 }
 
 }  // namespace
@@ -126,14 +153,7 @@ void LayOutProblem(ProblemState& ps, Console& con) {
       Ask(con, "HIT ENTER TO SEE THE TOTALS");
     }
     ComputeClosenessTotals(ps, con);
-    LayOutDepartments(ps, con);
-    if (ps.IterationConverged) {
-      ps.IterationConverged = false;
-      return;
-    }
-    if (!ps.IterationMode) return;
-    ClearForIteration(ps);
-    if (!IsSilent(ps)) ClearScreen(con);
+    if (!FinishPass(ps, con, LayOutDepartments(ps, con))) return;
   }
 }
 
@@ -144,9 +164,10 @@ ProblemEnd RunProblem(ProblemState& ps, Console& con, DriverEntry entry) {
     SetCodeValues(ps, con);
     LayOutProblem(ps, con);
   } else {
-    const MenuOutcome outcome = ModifyLayout(ps, con);
+    MenuOutcome outcome = ModifyLayout(ps, con);
     if (outcome == MenuOutcome::RecallFailed) return ProblemEnd::RecallFailed;
-    if (outcome == MenuOutcome::FixDepartments) LayOutDepartments(ps, con);
+    if (outcome == MenuOutcome::FixDepartments) outcome = LayOutDepartments(ps, con);
+    if (FinishPass(ps, con, outcome)) LayOutProblem(ps, con);
   }
   return AskAnotherProblem(con) ? ProblemEnd::AnotherProblem : ProblemEnd::EndOfRun;
 }

@@ -48,7 +48,7 @@ const std::string kTotals = "\r\r";
 const std::string kDiagramYes = "\ry\r\r\r";
 const std::string kShopBlocks = "n\ry\r12\r16\r8\r20\r18\r10\r9\r14\r24\r11\rn\r\r";
 const std::string kScore = "\r";
-const std::string kNoModifications = "n\r5\ry\r";
+const std::string kNoModifications = "n\r5\ry\r10\r";  // distances computed for 10-foot blocks
 
 ProblemState MachineShopToLayOut() {
   ProblemState ps = fixtures::MachineShop();
