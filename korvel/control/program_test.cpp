@@ -105,7 +105,7 @@ const std::string kPlantToScore =
     "n\rnn\r"                                             // shares, chart, values
     "\r\r"                                                // totals
     "\ry\r\r\r"                                           // nodal diagram
-    "n\ry\r10\r12\r8\r6\rn\r\r"                          // blocks
+    "n\ry\r10\r12\r8\r6\rn\r\r"                           // blocks
     "\r";                                                 // the score
 
 TEST(MainMenu, ASecondProblemStartsFromAnEmptyWorkspace) {
