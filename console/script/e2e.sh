@@ -21,8 +21,8 @@ e2e_fail() {
 }
 
 # e2e_start COLS ROWS WORKDIR PROGRAM: runs PROGRAM in WORKDIR; when it ends
-# the terminal modes are written to $E2E_DIR/stty and its status to
-# $E2E_DIR/status.
+# the wrapper prints the mark "e2e-end" in whatever colours the program left,
+# writes the terminal modes to $E2E_DIR/stty and the status to $E2E_DIR/status.
 e2e_start() {
   local cols=$1 rows=$2 workdir=$3 program=$4
   # A server of its own each time: a new session on the socket of one just
@@ -32,7 +32,7 @@ e2e_start() {
   rm -f "$E2E_DIR/status" "$E2E_DIR/stty"
   # The wrapper shell outlives a Ctrl+C so it can record what the program left.
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x "$cols" -y "$rows" -c "$workdir" \
-    "trap : INT; TERM=xterm; export TERM; '$program'; echo \$? > '$E2E_DIR/status'; stty -a > '$E2E_DIR/stty'; sleep 60"
+    "trap : INT; TERM=xterm; export TERM; '$program'; s=\$?; printf e2e-end; echo \$s > '$E2E_DIR/status'; stty -a > '$E2E_DIR/stty'; sleep 60"
   tmux -L "$E2E_SOCKET" set-option -g status off >/dev/null
 }
 
@@ -58,15 +58,25 @@ e2e_expect_row() {
 }
 
 # e2e_wait_exit [SECONDS]: waits until the program has ended and checks that
-# it left the terminal usable: echo and canonical mode on again.
+# it left the terminal usable: echo and canonical mode on again, the cursor
+# shown, the normal screen and cursor keys back, no colour or attribute set.
 e2e_wait_exit() {
-  local deadline=$((SECONDS + ${1:-30}))
+  local deadline=$((SECONDS + ${1:-30})) flags row line
   until [ -s "$E2E_DIR/stty" ] && [ -s "$E2E_DIR/status" ]; do
     [ $SECONDS -lt $deadline ] || e2e_fail "the program did not end"
     sleep 0.1
   done
   grep -qw -- '-icanon' "$E2E_DIR/stty" && e2e_fail "canonical mode left off"
   grep -qw -- '-echo' "$E2E_DIR/stty" && e2e_fail "echo left off"
+  flags=$(tmux -L "$E2E_SOCKET" display -p '#{cursor_flag} #{alternate_on} #{keypad_flag}')
+  [ "$flags" = "1 0 0" ] || e2e_fail "cursor shown, alternate screen, keypad mode are $flags, expected 1 0 0"
+  e2e_wait_for e2e-end 5
+  row=$(e2e_capture | grep -nF e2e-end | head -1 | cut -d: -f1)
+  # One row alone, so that no colour of the rows above is carried into it.
+  line=$(tmux -L "$E2E_SOCKET" capture-pane -p -e -S $((row - 1)) -E $((row - 1)))
+  case "$line" in
+    *$'\e['*) e2e_fail "colours left after the end: $(printf %q "$line")" ;;
+  esac
   return 0
 }
 

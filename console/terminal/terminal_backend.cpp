@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <curses.h>
+#include <term.h>
 
 #include "console/terminal/key_map.h"
 
@@ -40,6 +41,15 @@ TerminalBackend::TerminalBackend(std::FILE* out, std::FILE* in, const char* term
   screen_ = newterm(term_type, out, in);
   if (!screen_) throw std::runtime_error("cannot use this terminal (check TERM)");
   set_term(screen_);
+  // Every screen places its text; a terminal without cursor addressing
+  // would show it all in one stream.
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    throw std::runtime_error("cannot use this terminal (check TERM)");
+  }
   cbreak();  // keeps ISIG: Ctrl+C still stops the program
   noecho();
   nonl();
@@ -72,6 +82,7 @@ void TerminalBackend::WaitUntilLargeEnough() {
     attrset(A_NORMAL);
     mvaddstr(0, 0, "Please make this window at least 80 columns wide and 25 rows high.");
     refresh();
+    errno = 0;
     const int ch = getch();
     if (ch == ERR && errno != EINTR) throw std::runtime_error("the terminal was closed");
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Owns the terminal for a program's run and gives it back in order on
-// every way out: a normal end, Ctrl+C, SIGTERM, SIGHUP, a fatal signal,
-// an exception.
+// every way out: a normal end, Ctrl+C or any other signal that ends the
+// program, an exception. Signals the program was started with ignored stay
+// ignored.
 
 #include <functional>
 #include <memory>

@@ -104,5 +104,36 @@ TEST(MainMenu, RecallClearsTheWorkspaceAndMarksTheRecall) {
   EXPECT_EQ(ps.LayoutGrid[1][1], 0);
 }
 
+// A four-department plant typed from the reuse question to its score,
+// nothing saved.
+const std::string kPlantToScore =
+    "n\r4\rn\r"                                           // no reuse, 4 depts, no save
+    "2\rSHAFT\rGEAR\r"                                    // items
+    "\r24\r\r4\r\r12\r\r100\r\r8\r\r8\r\r5\r\r40\r{Esc}"  // attribute grid
+    "1\r2\r3\r4\re\rn\r1\r2\r4\r3\re\rn\r"                // routings
+    "n\rnn\r"                                             // shares, chart, values
+    "\r\r"                                                // totals
+    "\ry\r\r\r"                                           // nodal diagram
+    "n\ry\r10\r12\r8\r6\rn\r\r"                           // blocks
+    "\r";                                                 // the score
+
+TEST(MainMenu, ASecondProblemStartsFromAnEmptyWorkspace) {
+  Rig once("1" + kPlantToScore + "n\r");
+  ProblemState first;
+  ASSERT_TRUE(once.Run([&] { MainMenu(first, once.con); }));
+  Rig twice("1" + kPlantToScore + "y\r" + kPlantToScore + "n\r");
+  ProblemState second;
+  ASSERT_TRUE(twice.Run([&] { MainMenu(second, twice.con); }));
+  EXPECT_EQ(twice.sounds().size(), once.sounds().size() + 1);  // the tone of the yes
+  EXPECT_EQ(second.NodalCopy, first.NodalCopy);
+  EXPECT_EQ(second.PlacementOrder, first.PlacementOrder);
+  EXPECT_EQ(second.LayOrder, first.LayOrder);
+  EXPECT_EQ(second.GridRows, first.GridRows);
+  EXPECT_EQ(second.GridCols, first.GridCols);
+  EXPECT_EQ(second.LayoutGrid, first.LayoutGrid);
+  EXPECT_EQ(second.LastScore, first.LastScore);
+  EXPECT_NE(first.LastScore, 0);
+}
+
 }  // namespace
 }  // namespace korvel

@@ -33,6 +33,7 @@ e2e_wait_exit
 [ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"
 tmux -L "$E2E_SOCKET" kill-server
 
+# A resize while a question waits redraws it with the answer typed so far;
 # Ctrl+C at a prompt ends the program and restores the terminal.
 e2e_start 80 25 "$work" "$program"
 e2e_wait_for "h i t   a n y"
@@ -40,14 +41,20 @@ e2e_keys x
 e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
 e2e_keys 1
 e2e_wait_for "requested to save them - Y/N)?"
-e2e_keys y e s
+e2e_keys y e
+tmux -L "$E2E_SOCKET" resize-window -x 120 -y 40
+e2e_wait_for "Y/N)? ye"
+tmux -L "$E2E_SOCKET" resize-window -x 80 -y 25
+e2e_keys s
+e2e_wait_for "Y/N)? yes"
+e2e_expect_row 2 "requested to save them - Y/N)? yes"
 e2e_keys C-c
 e2e_wait_exit
 [ "$(e2e_status)" = 130 ] || e2e_fail "exit status after Ctrl+C $(e2e_status)"
 tmux -L "$E2E_SOCKET" kill-server
 
-# SIGTERM and SIGHUP at the main menu end the program and restore the terminal.
-for sig in TERM:143 HUP:129; do
+# Every signal that ends a program restores the terminal first.
+for sig in TERM:143 HUP:129 USR1:138 USR2:140 ALRM:142 PIPE:141 XFSZ:153 VTALRM:154 RTMIN:162; do
   e2e_start 80 25 "$work" "$program"
   e2e_wait_for "h i t   a n y"
   e2e_keys x
@@ -57,6 +64,25 @@ for sig in TERM:143 HUP:129; do
   [ "$(e2e_status)" = "${sig#*:}" ] || e2e_fail "exit status after SIG${sig%:*} $(e2e_status)"
   tmux -L "$E2E_SOCKET" kill-server
 done
+
+# Started with Ctrl+C ignored, the program ignores it too and keeps the
+# terminal in order.
+cat > "$work/ignoring_break" <<EOF
+#!/bin/sh
+trap '' INT
+exec '$program'
+EOF
+chmod +x "$work/ignoring_break"
+e2e_start 80 25 "$work" "$work/ignoring_break"
+e2e_wait_for "h i t   a n y"
+e2e_keys x
+e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
+e2e_keys C-c
+sleep 0.3
+e2e_keys 3
+e2e_wait_exit 10
+[ "$(e2e_status)" = 0 ] || e2e_fail "exit status with Ctrl+C ignored $(e2e_status)"
+tmux -L "$E2E_SOCKET" kill-server
 
 # A terminal of 24 rows gets a plain message until it is made larger.
 e2e_start 80 24 "$work" "$program"
