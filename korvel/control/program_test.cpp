@@ -104,9 +104,9 @@ TEST(MainMenu, RecallClearsTheWorkspaceAndMarksTheRecall) {
   EXPECT_EQ(ps.LayoutGrid[1][1], 0);
 }
 
-// A four-department plant typed from the reuse question to its score,
-// nothing saved.
-const std::string kPlantToScore =
+// A four-department plant typed from the reuse question to its score and
+// its computed distances, nothing saved.
+const std::string kPlant =
     "n\r4\rn\r"                                           // no reuse, 4 depts, no save
     "2\rSHAFT\rGEAR\r"                                    // items
     "\r24\r\r4\r\r12\r\r100\r\r8\r\r8\r\r5\r\r40\r{Esc}"  // attribute grid
@@ -115,13 +115,14 @@ const std::string kPlantToScore =
     "\r\r"                                                // totals
     "\ry\r\r\r"                                           // nodal diagram
     "n\ry\r10\r12\r8\r6\rn\r\r"                           // blocks
-    "\r";                                                 // the score
+    "\r"                                                  // the score
+    "n\r5\ry\r10\r";                                      // no more modifications, distances
 
 TEST(MainMenu, ASecondProblemStartsFromAnEmptyWorkspace) {
-  Rig once("1" + kPlantToScore + "n\r");
+  Rig once("1" + kPlant + "n\r");
   ProblemState first;
   ASSERT_TRUE(once.Run([&] { MainMenu(first, once.con); }));
-  Rig twice("1" + kPlantToScore + "y\r" + kPlantToScore + "n\r");
+  Rig twice("1" + kPlant + "y\r" + kPlant + "n\r");
   ProblemState second;
   ASSERT_TRUE(twice.Run([&] { MainMenu(second, twice.con); }));
   EXPECT_EQ(twice.sounds().size(), once.sounds().size() + 1);  // the tone of the yes
