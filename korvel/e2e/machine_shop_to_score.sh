@@ -8,19 +8,10 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 . "$here/../../console/script/e2e.sh"
-. "$here/modification_loop.sh"
+. "$here/korvel_steps.sh"
 work=$(mktemp -d)
 
-e2e_start 80 25 "$work" "$program"
-e2e_wait_for "h i t   a n y"
-e2e_keys x
-e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
-e2e_keys 1
-e2e_wait_for "requested to save them - Y/N)?"
-e2e_keys n Enter
-e2e_wait_for "HOW MANY DEPARTMENTS (MAX=20)?"
-e2e_keys 10 Enter
-e2e_wait_for "on disk? (Y/N)?"
+new_problem "$work" "$program" 10
 e2e_keys n Enter
 
 e2e_wait_for "How many items will you be processing (MAX=20)?"

@@ -8,19 +8,10 @@ set -euo pipefail
 program=$1
 expected=$2  # the plant's saved files (a DATA folder)
 . "$(dirname "$0")/../../console/script/e2e.sh"
-. "$(dirname "$0")/modification_loop.sh"
+. "$(dirname "$0")/korvel_steps.sh"
 work=$(mktemp -d)
 
-e2e_start 80 25 "$work" "$program"
-e2e_wait_for "h i t   a n y"
-e2e_keys x
-e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
-e2e_keys 1
-e2e_wait_for "requested to save them - Y/N)?"
-e2e_keys n Enter
-e2e_wait_for "HOW MANY DEPARTMENTS (MAX=20)?"
-e2e_keys 4 Enter
-e2e_wait_for "on disk? (Y/N)?"
+new_problem "$work" "$program" 4
 e2e_keys y Enter
 e2e_wait_for "(Make sure you have a SUBDIRECTORY named DATA on A)"
 e2e_keys Enter
