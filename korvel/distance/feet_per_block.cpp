@@ -1,5 +1,6 @@
 #include "korvel/distance/feet_per_block.h"
 
+#include <cstdint>
 #include <string>
 
 #include "console/numbers.h"
@@ -10,12 +11,13 @@ int16 AskFeetPerBlock(console::Console& con, std::string_view prompt, std::size_
                       std::string_view too_small) {
   for (;;) {
     const std::string answer = console::Ask(con, prompt);
-    if (answer.size() > max_chars) {
+    // A short answer such as "9e9" still names more feet than 16 bits hold.
+    const double side = console::RoundHalfEven(console::ValueOf(answer));
+    if (answer.size() > max_chars || side > INT16_MAX) {
       console::PrintLine(con, too_long);
       continue;
     }
     // Below one foot (negative too) every distance would be 0 or less.
-    const double side = console::RoundHalfEven(console::ValueOf(answer));
     if (side >= 1) return static_cast<int16>(side);
     console::PrintLine(con, too_small);
   }

@@ -11,7 +11,7 @@
 namespace korvel {
 
 /// Asks `prompt` (with a question mark) until the answer has at most
-/// `max_chars` characters and rounds to a whole number of at least 1 foot;
+/// `max_chars` characters and rounds to a whole number of 1 to 32767 feet;
 /// `too_long` or `too_small` is printed under a refused answer.
 int16 AskFeetPerBlock(console::Console& con, std::string_view prompt, std::size_t max_chars, std::string_view too_long,
                       std::string_view too_small);

@@ -26,6 +26,10 @@ TEST(AskFeetPerBlock, TakesAShortAnswerOfAtLeastOneFootRounded) {
       {"2.5\r", "", 2},  // a half goes to the even side
       {"1.5\r", "", 2},
       {"1000\r20\r", "long", 20},
+      {"1e3\r", "", 1000},
+      {"3e4\r", "", 30000},
+      {"4e4\r20\r", "long", 20},  // no 16-bit side holds it
+      {"9e9\r20\r", "long", 20},
       {"0\r20\r", "small", 20},
       {"\r20\r", "small", 20},
       {"ab\r20\r", "small", 20},  // not a number counts as 0
