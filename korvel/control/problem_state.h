@@ -41,6 +41,7 @@ struct RunMarks {
   Table<int16, kMaxPairs> RequestedHandling{};  ///< per route: 8 conveyor, 4 truck, 0 none
   Table<std::int32_t, kMaxPairs> ConveyorDailyCost{};  ///< per route, dollars a day; 32000 = not feasible
   Table<int16, kMaxPairs> RouteTruckShortfall{};  ///< per route: largest truck type too small
+  real32 FirstTotal = 0;  ///< total handling cost of the run's first pass, kept for the run
 };
 
 /// Work tables and marks of the nodal placement.
@@ -153,6 +154,21 @@ struct ProblemState : RunMarks, PlacementWork, ConstructionWork {
   Table<std::int32_t, 4> TruckDailyOperating{};  ///< by truck type, dollars a day
   Table<real32, 4> TruckDailyFixed{};            ///< by truck type, dollars a day
   Table2<real32, 4, kMaxPairs> TruckUtil{};      ///< by type and route: share of one truck's day
+
+  // Material handling: the fleet, the recommendation and the handling-cost
+  // iteration. Every handling run makes them anew; the iteration's budget,
+  // shares and histories hold across its re-runs.
+  Table2<std::int32_t, 4, kMaxPairs> TruckRouteCost{};  ///< by type and route: running cost, dollars a day
+  Table<int16, kMaxPairs> RouteTruckType{};             ///< per route: the truck type that serves it
+  Table<int16, kMaxPairs> Recommendation{};             ///< per route: -1 none, 1..4 truck type, 8 conveyor
+  Table<std::int32_t, kMaxPairs> RecommendedCost{};     ///< per route: dollars a day of the recommendation
+  real32 TotalHandlingCost = 0;                         ///< dollars a day of the whole recommendation
+  Table2<std::string, 22, 22> HandlingRelCode{};        ///< the chart from the handling costs
+  std::array<real32, 5> HandlingPct{};                  ///< share of the cost range for A, E, I, O, U
+  int16 IterationsAsked = 0;                            ///< the user's iteration budget, plus 1
+  int16 IterationsLeft = 0;                             ///< of that budget
+  Table<std::int32_t, 100> CostHistory{};               ///< total handling cost by pass number
+  Table<Table2<int16, 10, 10>, 100> NodalHistory{};     ///< the nodal diagram by pass number
 };
 
 /// Clears the workspace for a new problem or a recall: every table, counter
