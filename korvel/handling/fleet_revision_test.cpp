@@ -18,6 +18,17 @@ using console::TextScreen;
 
 constexpr real32 kFixed4 = 12.5f;
 
+// Every route's recommended cost is that of its handling.
+void ExpectCostsOfTheHandling(const ProblemState& ps, const char* what) {
+  for (int r = 1; r <= ps.DeptCount * (ps.DeptCount - 1) / 2; ++r) {
+    const int handling = ps.Recommendation[r];
+    const std::int32_t cost = handling == 8  ? ps.ConveyorDailyCost[r]
+                              : handling < 0 ? 0
+                                             : ps.TruckRouteCost[handling][r];
+    EXPECT_EQ(ps.RecommendedCost[r], cost) << what << " route " << r;
+  }
+}
+
 // Three routes on type-4 trucks (shares 1, 1/8, 1/8; running 100, 13, 13)
 // with conveyors at 200 and `conveyor2`, `conveyor3`: two trucks, 151 a day
 // with conveyors 16 and 17.
@@ -69,12 +80,7 @@ TEST(SubstituteConveyors, ConveyorsThatTogetherSaveATruckAreKept) {
     EXPECT_EQ(SubstituteConveyors(ps, fleet), c.kept) << c.what;
     EXPECT_EQ(ps.Recommendation, c.handling) << c.what;
     EXPECT_EQ(ps.TotalHandlingCost, c.total) << c.what;
-    for (int r = 1; r <= 3; ++r) {
-      const std::int32_t cost = c.handling[r] == 8  ? ps.ConveyorDailyCost[r]
-                                : c.handling[r] < 0 ? 0
-                                                    : ps.TruckRouteCost[c.handling[r]][r];
-      EXPECT_EQ(ps.RecommendedCost[r], cost) << c.what << " route " << r;
-    }
+    ExpectCostsOfTheHandling(ps, c.what);
   }
 }
 
@@ -159,12 +165,7 @@ TEST(ConsolidateTruckTypes, TheSmallerTypesRoutesGoToTheLargerTypeOrToConveyors)
     EXPECT_EQ(ConsolidateTruckTypes(ps), c.kept) << c.what;
     EXPECT_EQ(ps.Recommendation, c.handling) << c.what;
     EXPECT_EQ(ps.TotalHandlingCost, c.total) << c.what;
-    for (int r = 1; r <= 6; ++r) {
-      const std::int32_t cost = c.handling[r] == 8  ? ps.ConveyorDailyCost[r]
-                                : c.handling[r] < 0 ? 0
-                                                    : ps.TruckRouteCost[c.handling[r]][r];
-      EXPECT_EQ(ps.RecommendedCost[r], cost) << c.what << " route " << r;
-    }
+    ExpectCostsOfTheHandling(ps, c.what);
   }
 }
 
