@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/script/rig.h"
 #include "korvel/handling/conveyor_design.h"
@@ -18,14 +19,31 @@ using console::TextScreen;
 
 constexpr real32 kFixed4 = 12.5f;
 
-// Every route's recommended cost is that of its handling.
-void ExpectCostsOfTheHandling(const ProblemState& ps, const char* what) {
-  for (int r = 1; r <= ps.DeptCount * (ps.DeptCount - 1) / 2; ++r) {
-    const int handling = ps.Recommendation[r];
-    const std::int32_t cost = handling == 8  ? ps.ConveyorDailyCost[r]
-                              : handling < 0 ? 0
-                                             : ps.TruckRouteCost[handling][r];
-    EXPECT_EQ(ps.RecommendedCost[r], cost) << what << " route " << r;
+// A revision of a plant's recommendation: whether it is kept, the handling
+// of every route afterwards and the total.
+struct Revision {
+  const char* what;
+  ProblemState plant;
+  bool kept;
+  Table<int16, kMaxPairs> handling;
+  real32 total;
+};
+
+// Each plant recommended, then revised by `revise`; every route's cost is
+// that of its handling.
+template <typename Revise>
+void ExpectRevisions(const std::vector<Revision>& revisions, Revise revise) {
+  for (const Revision& c : revisions) {
+    ProblemState ps = c.plant;
+    const TruckFleet fleet = RecommendRoutes(ps);
+    EXPECT_EQ(revise(ps, fleet), c.kept) << c.what;
+    EXPECT_EQ(ps.Recommendation, c.handling) << c.what;
+    EXPECT_EQ(ps.TotalHandlingCost, c.total) << c.what;
+    for (int r = 1; r <= ps.DeptCount * (ps.DeptCount - 1) / 2; ++r) {
+      const int h = ps.Recommendation[r];
+      const std::int32_t cost = h == 8 ? ps.ConveyorDailyCost[r] : h < 0 ? 0 : ps.TruckRouteCost[h][r];
+      EXPECT_EQ(ps.RecommendedCost[r], cost) << c.what << " route " << r;
+    }
   }
 }
 
@@ -57,31 +75,18 @@ ProblemState TypeThreePlant(real32 fixed3) {
 }
 
 TEST(SubstituteConveyors, ConveyorsThatTogetherSaveATruckAreKept) {
-  struct Case {
-    const char* what;
-    ProblemState plant;
-    bool kept;
-    Table<int16, kMaxPairs> handling;
-    real32 total;
-  };
-  const Case cases[] = {
-      // 1.25 trucks: the second switch frees one (12.5) for 3 + 4 more.
-      {"part of a second truck", TypeFourPlant(), true, {0, 4, 8, 8}, 151 - 5.5f},
-      // The same for 8 + 9 more: no gain, both switches undone.
-      {"dearer conveyors", TypeFourPlant(21, 22), false, {0, 4, 4, 4}, 151},
-      // A 0.75 share: both routes switched give up the only truck (10) for 4 + 5.
-      {"the only truck", TypeThreePlant(10), true, {0, 8, 8, -1}, 85 - 1},
-      // The differences add up to more than the truck's 8.5: both go back.
-      {"the only truck, dearer", TypeThreePlant(8.5f), false, {0, 3, 3, -1}, 83.5f},
-  };
-  for (const Case& c : cases) {
-    ProblemState ps = c.plant;
-    const TruckFleet fleet = RecommendRoutes(ps);
-    EXPECT_EQ(SubstituteConveyors(ps, fleet), c.kept) << c.what;
-    EXPECT_EQ(ps.Recommendation, c.handling) << c.what;
-    EXPECT_EQ(ps.TotalHandlingCost, c.total) << c.what;
-    ExpectCostsOfTheHandling(ps, c.what);
-  }
+  ExpectRevisions(
+      {
+          // 1.25 trucks: the second switch frees one (12.5) for 3 + 4 more.
+          {"part of a second truck", TypeFourPlant(), true, {0, 4, 8, 8}, 151 - 5.5f},
+          // The same for 8 + 9 more: no gain, both switches undone.
+          {"dearer conveyors", TypeFourPlant(21, 22), false, {0, 4, 4, 4}, 151},
+          // A 0.75 share: both routes switched give up the only truck (10) for 4 + 5.
+          {"the only truck", TypeThreePlant(10), true, {0, 8, 8, -1}, 85 - 1},
+          // The differences add up to more than the truck's 8.5: both go back.
+          {"the only truck, dearer", TypeThreePlant(8.5f), false, {0, 3, 3, -1}, 83.5f},
+      },
+      [](ProblemState& ps, const TruckFleet& fleet) { return SubstituteConveyors(ps, fleet); });
 }
 
 TEST(SubstituteConveyors, ACandidateThatFreesNoTruckGoesBack) {
@@ -131,42 +136,29 @@ ProblemState TwoTypePlant(real32 share4, std::int32_t running4, std::int32_t con
 }
 
 TEST(ConsolidateTruckTypes, TheSmallerTypesRoutesGoToTheLargerTypeOrToConveyors) {
-  struct Case {
-    const char* what;
-    ProblemState plant;
-    bool kept;
-    Table<int16, kMaxPairs> handling;
-    real32 total;
-  };
-  const Case cases[] = {
-      // Type 4 carries both in its spare quarter truck: 13 + 13 against 50 + 10.
-      {"all on the larger type", TwoTypePlant(0.125f, 13, 60, 70, 10), true, {0, 4, 4, 4, 4, 8, -1}, 153.5f},
-      // 60 + 0 against 50 + 10: a total equal to the old one is taken.
-      {"no cheaper, no dearer", TwoTypePlant(0.125f, 30, 60, 70, 10), true, {0, 4, 4, 4, 4, 8, -1}, 187.5f},
-      // On type 4 they would cost 80 + 12.5, on type 3 50 + 35: route 3 gets
-      // its conveyor (26), which leaves 40 + 12.5 for route 4 on type 4.
-      {"the cheapest conveyor", TwoTypePlant(0.5f, 40, 26, 27, 35), true, {0, 4, 4, 8, 4, 8, -1}, 206},
-      {"a conveyor not feasible is never taken",
-       TwoTypePlant(0.5f, 40, kNoConveyor, 27, 35),
-       true,
-       {0, 4, 4, 4, 8, 8, -1},
-       207},
-      {"no conveyor feasible",
-       TwoTypePlant(0.5f, 40, kNoConveyor, kNoConveyor, 35),
-       false,
-       {0, 4, 4, 3, 3, 8, -1},
-       212.5f},
-      // Route 3 on its conveyor at 60: 240 against 212.5.
-      {"a dearer total", TwoTypePlant(0.5f, 40, 60, 70, 35), false, {0, 4, 4, 3, 3, 8, -1}, 212.5f},
-  };
-  for (const Case& c : cases) {
-    ProblemState ps = c.plant;
-    RecommendRoutes(ps);
-    EXPECT_EQ(ConsolidateTruckTypes(ps), c.kept) << c.what;
-    EXPECT_EQ(ps.Recommendation, c.handling) << c.what;
-    EXPECT_EQ(ps.TotalHandlingCost, c.total) << c.what;
-    ExpectCostsOfTheHandling(ps, c.what);
-  }
+  ExpectRevisions(
+      {
+          // Type 4 carries both in its spare quarter truck: 13 + 13 against 50 + 10.
+          {"all on the larger type", TwoTypePlant(0.125f, 13, 60, 70, 10), true, {0, 4, 4, 4, 4, 8, -1}, 153.5f},
+          // 60 + 0 against 50 + 10: a total equal to the old one is taken.
+          {"no cheaper, no dearer", TwoTypePlant(0.125f, 30, 60, 70, 10), true, {0, 4, 4, 4, 4, 8, -1}, 187.5f},
+          // On type 4 they would cost 80 + 12.5, on type 3 50 + 35: route 3 gets
+          // its conveyor (26), which leaves 40 + 12.5 for route 4 on type 4.
+          {"the cheapest conveyor", TwoTypePlant(0.5f, 40, 26, 27, 35), true, {0, 4, 4, 8, 4, 8, -1}, 206},
+          {"a conveyor not feasible is never taken",
+           TwoTypePlant(0.5f, 40, kNoConveyor, 27, 35),
+           true,
+           {0, 4, 4, 4, 8, 8, -1},
+           207},
+          {"no conveyor feasible",
+           TwoTypePlant(0.5f, 40, kNoConveyor, kNoConveyor, 35),
+           false,
+           {0, 4, 4, 3, 3, 8, -1},
+           212.5f},
+          // Route 3 on its conveyor at 60: 240 against 212.5.
+          {"a dearer total", TwoTypePlant(0.5f, 40, 60, 70, 35), false, {0, 4, 4, 3, 3, 8, -1}, 212.5f},
+      },
+      [](ProblemState& ps, const TruckFleet&) { return ConsolidateTruckTypes(ps); });
 }
 
 TEST(ConsolidateTruckTypes, TheTypesCanRiseWithoutFallingOrNotDifferAtAll) {

@@ -57,6 +57,18 @@ ProblemState IterationPlant() {
   return ps;
 }
 
+// The plant in a silent re-run of pass `pass` with `left` iterations left,
+// after the run's first chart.
+ProblemState SilentReRun(int16 pass, int16 left) {
+  ProblemState ps = IterationPlant();
+  ps.IterationMode = true;
+  ps.ShowIterations = false;
+  ps.ChartsMade = 3;
+  ps.IterationsLeft = left;
+  ps.PassNumber = pass;
+  return ps;
+}
+
 // The answers of the run with the user up to the iteration question: the
 // shares kept, the chart seen.
 constexpr char kToTheQuestion[] = "N\r\r";
@@ -151,12 +163,7 @@ TEST(HandlingChartIteration, ChartsThatAgreeEndTheIteration) {
 
 TEST(HandlingChartIteration, ALayoutThatRepeatsEndsTheIterationAsACycle) {
   Rig rig("\r\r\r\r\r");
-  ProblemState ps = IterationPlant();
-  ps.IterationMode = true;
-  ps.ShowIterations = false;
-  ps.ChartsMade = 3;
-  ps.IterationsLeft = 5;
-  ps.PassNumber = 3;
+  ProblemState ps = SilentReRun(3, 5);
   ps.CostHistory[1] = 70;
   ps.CostHistory[2] = 60;  // pass 1 cost as much as this one, pass 3
   ps.CostHistory[3] = 60;
@@ -208,12 +215,7 @@ TEST(HandlingChartIteration, ALayoutThatRepeatsEndsTheIterationAsACycle) {
 TEST(HandlingChartIteration, TheLastHistorySlotEndsTheIteration) {
   {
     Rig rig("");
-    ProblemState ps = IterationPlant();
-    ps.IterationMode = true;
-    ps.ShowIterations = false;
-    ps.ChartsMade = 3;
-    ps.IterationsLeft = 5;
-    ps.PassNumber = 99;
+    ProblemState ps = SilentReRun(99, 5);
     ASSERT_TRUE(rig.Run([&] { HandlingChartIteration(ps, rig.con); }));
     EXPECT_EQ(ps.PassNumber, kLastPass);
     EXPECT_EQ(ps.NodalHistory[kLastPass][1][2], 2);
@@ -235,12 +237,7 @@ TEST(HandlingChartIteration, TheLastHistorySlotEndsTheIteration) {
 
 TEST(HandlingChartIteration, ASilentReRunShowsNothing) {
   Rig rig("");
-  ProblemState ps = IterationPlant();
-  ps.IterationMode = true;
-  ps.ShowIterations = false;
-  ps.ChartsMade = 1;
-  ps.IterationsLeft = 4;
-  ps.PassNumber = 2;
+  ProblemState ps = SilentReRun(2, 4);
   ASSERT_TRUE(rig.Run([&] { HandlingChartIteration(ps, rig.con); }));
   EXPECT_EQ(ScreenText(rig.Final()), std::string(25, '\n'));
   EXPECT_EQ(ps.IterationsLeft, 3);
