@@ -36,12 +36,12 @@ struct RunMarks {
   bool IterationConverged = false;  ///< the iteration has ended
   int16 PassNumber = 0;             ///< pass counter of the iteration; never reset
   int16 ChartsMade = 0;             ///< handling-cost charts made in the run; never reset
+  real32 FirstTotal = 0;            ///< total handling cost of the run's first pass
   int16 DistanceBlockSide = 0;      ///< feet per block of the computed distances, kept for the run
   Table2<std::string, 22, 22> MhAssignment{};  ///< "T", "C" or empty per pair
   Table<int16, kMaxPairs> RequestedHandling{};  ///< per route: 8 conveyor, 4 truck, 0 none
   Table<std::int32_t, kMaxPairs> ConveyorDailyCost{};  ///< per route, dollars a day; 32000 = not feasible
   Table<int16, kMaxPairs> RouteTruckShortfall{};  ///< per route: largest truck type too small
-  real32 FirstTotal = 0;  ///< total handling cost of the run's first pass, kept for the run
 };
 
 /// Work tables and marks of the nodal placement.
