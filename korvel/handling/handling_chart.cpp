@@ -21,17 +21,16 @@ bool IsTruck(int handling) { return handling >= 1 && handling <= 4; }
 }  // namespace
 
 void ShareFixedCosts(ProblemState& ps) {
-  const std::vector<Route> routes = Routes(ps.DeptCount);
+  const int routes = RouteTotal(ps.DeptCount);
   Table<real32, 4> util{};
-  for (const Route& route : routes)
-    if (IsTruck(ps.Recommendation[route.r]))
-      util[ps.RouteTruckType[route.r]] += ps.TruckUtil[ps.RouteTruckType[route.r]][route.r];
-  for (const Route& route : routes) {
-    const int t = ps.RouteTruckType[route.r];
-    if (!IsTruck(ps.Recommendation[route.r]) || util[t] <= 0) continue;
+  for (int r = 1; r <= routes; ++r)
+    if (IsTruck(ps.Recommendation[r])) util[ps.RouteTruckType[r]] += ps.TruckUtil[ps.RouteTruckType[r]][r];
+  for (int r = 1; r <= routes; ++r) {
+    const int t = ps.RouteTruckType[r];
+    if (!IsTruck(ps.Recommendation[r]) || util[t] <= 0) continue;
     const auto trucks = static_cast<real32>(RoundUp(util[t]));
-    ps.RecommendedCost[route.r] = ToInt32(static_cast<real32>(ps.RecommendedCost[route.r]) +
-                                          ps.TruckUtil[t][route.r] / util[t] * trucks * ps.TruckDailyFixed[t]);
+    ps.RecommendedCost[r] = ToInt32(static_cast<real32>(ps.RecommendedCost[r]) +
+                                    ps.TruckUtil[t][r] / util[t] * trucks * ps.TruckDailyFixed[t]);
   }
 }
 

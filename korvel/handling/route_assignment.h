@@ -3,6 +3,8 @@
 // conveyor and truck; the daily cost of the whole, its revision, and the
 // total kept for the handling-cost iteration.
 
+#include <string_view>
+
 #include "console/console.h"
 #include "korvel/control/problem_state.h"
 
