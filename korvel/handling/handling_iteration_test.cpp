@@ -301,5 +301,47 @@ TEST(AdoptHandlingChart, ReplacesTheChartAndTellsWhetherItDiffered) {
   }
 }
 
+TEST(ClearProblem, ANewProblemKeepsTheRunsCountersAndFirstTotalButNotTheIteration) {
+  ProblemState ps = SilentReRun(7, 3);
+  ps.FirstTotal = 107.5f;
+  ps.IterationsAsked = 4;
+  ps.CostHistory[2] = 60;
+  ps.NodalHistory[3][1][1] = 1;
+  ps.HandlingRelCode[1][2] = "A";
+  ps.TruckRouteCost[4][1] = 50;
+  ps.RouteTruckType[1] = 3;
+  ps.Recommendation[1] = 3;
+  ps.TotalHandlingCost = 60;
+  ClearProblem(ps);
+  EXPECT_EQ(ps.PassNumber, 7);
+  EXPECT_EQ(ps.ChartsMade, 3);
+  EXPECT_EQ(ps.FirstTotal, 107.5f);
+  EXPECT_FALSE(ps.ShowIterations);
+  EXPECT_EQ(ps.IterationsAsked, 0);
+  EXPECT_EQ(ps.IterationsLeft, 0);
+  EXPECT_EQ(ps.CostHistory[2], 0);
+  EXPECT_EQ(ps.NodalHistory[3][1][1], 0);
+  EXPECT_EQ(ps.HandlingRelCode[1][2], "");
+  EXPECT_EQ(ps.HandlingPct, (std::array<real32, 5>{}));
+  EXPECT_EQ(ps.TruckRouteCost[4][1], 0);
+  EXPECT_EQ(ps.RouteTruckType[1], 0);
+  EXPECT_EQ(ps.Recommendation[1], 0);
+  EXPECT_EQ(ps.TotalHandlingCost, 0);
+}
+
+TEST(ClearForIteration, KeepsTheBudgetTheSharesAndTheHistories) {
+  ProblemState ps = SilentReRun(7, 3);
+  ps.CostHistory[2] = 60;
+  ps.NodalHistory[3][1][1] = 1;
+  ps.ScoreHistory[2] = 12;
+  ClearForIteration(ps);
+  EXPECT_EQ(ps.IterationsLeft, 3);
+  EXPECT_EQ(ps.HandlingPct, kDefaultCodePercent);
+  EXPECT_EQ(ps.CostHistory[2], 60);
+  EXPECT_EQ(ps.NodalHistory[3][1][1], 1);
+  EXPECT_EQ(ps.ScoreHistory[2], 12);
+  EXPECT_TRUE(ps.IterationMode);
+}
+
 }  // namespace
 }  // namespace korvel
