@@ -36,6 +36,7 @@ struct RunMarks {
   bool IterationConverged = false;  ///< the iteration has ended
   int16 PassNumber = 0;             ///< pass counter of the iteration; never reset
   int16 ChartsMade = 0;             ///< handling-cost charts made in the run; never reset
+  real32 FirstTotal = 0;            ///< total handling cost of the run's first pass
   int16 DistanceBlockSide = 0;      ///< feet per block of the computed distances, kept for the run
   Table2<std::string, 22, 22> MhAssignment{};  ///< "T", "C" or empty per pair
   Table<int16, kMaxPairs> RequestedHandling{};  ///< per route: 8 conveyor, 4 truck, 0 none
@@ -156,6 +157,21 @@ struct ProblemState : RunMarks, PlacementWork, ConstructionWork {
   Table<std::int32_t, 4> TruckDailyOperating{};  ///< by truck type, dollars a day
   Table<real32, 4> TruckDailyFixed{};            ///< by truck type, dollars a day
   Table2<real32, 4, kMaxPairs> TruckUtil{};      ///< by type and route: share of one truck's day
+
+  // Material handling: the fleet, the recommendation and the handling-cost
+  // iteration. Every handling run makes them anew; the iteration's budget,
+  // shares and histories hold across its re-runs.
+  Table2<std::int32_t, 4, kMaxPairs> TruckRouteCost{};  ///< by type and route: running cost, dollars a day
+  Table<int16, kMaxPairs> RouteTruckType{};             ///< per route: the truck type that serves it
+  Table<int16, kMaxPairs> Recommendation{};             ///< per route: -1 none, 1..4 truck type, 8 conveyor
+  Table<std::int32_t, kMaxPairs> RecommendedCost{};     ///< per route: dollars a day of the recommendation
+  real32 TotalHandlingCost = 0;                         ///< dollars a day of the whole recommendation
+  Table2<std::string, 22, 22> HandlingRelCode{};        ///< the chart from the handling costs
+  std::array<real32, 5> HandlingPct{};                  ///< share of the cost range for A, E, I, O, U
+  int16 IterationsAsked = 0;                            ///< the user's iteration budget, plus 1
+  int16 IterationsLeft = 0;                             ///< of that budget
+  Table<std::int32_t, 100> CostHistory{};               ///< total handling cost by pass number
+  Table<Table2<int16, 10, 10>, 100> NodalHistory{};     ///< the nodal diagram by pass number
 };
 
 /// Clears the workspace for a new problem or a recall: every table, counter

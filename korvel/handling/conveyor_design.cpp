@@ -9,6 +9,7 @@
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/equipment_economics.h"
+#include "korvel/handling/round_up.h"
 #include "korvel/handling/routes.h"
 
 namespace korvel {
@@ -21,8 +22,6 @@ constexpr double kFeetPerMinute = 60;
 constexpr int kWeighedSpan = 100;  // feet of a conveyor whose load is weighed
 
 enum class Limit { Width, FootWeight, SpanWeight };
-
-std::int32_t RoundUp(double value) { return static_cast<std::int32_t>(std::ceil(value)); }
 
 void AddItem(const ProblemState& ps, ConveyorDesign& design, int item, int distance) {
   const auto& attr = ps.ItemAttr[item];

@@ -11,6 +11,9 @@ struct Route {
   int r, i, j;
 };
 
+/// The number of routes of n departments.
+inline int RouteTotal(int n) { return n * (n - 1) / 2; }
+
 /// The routes of n departments in the pair order (1, 2), (1, 3), ...
 inline std::vector<Route> Routes(int n) {
   std::vector<Route> routes;

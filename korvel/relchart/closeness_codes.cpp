@@ -32,14 +32,14 @@ real32 AskShare(Console& con, char letter) {
 }
 
 // Five shares typed in turn; a sum above 1 starts again from A.
-void AskOwnShares(ProblemState& ps, Console& con) {
+void AskOwnShares(std::array<real32, 5>& shares, Console& con) {
   for (;;) {
     real32 sum = 0;
     int code = 0;
     for (; code < 5; ++code) {
       PrintLine(con);
-      ps.CodePercent[code] = AskShare(con, kCodeLetters[code]);
-      sum += ps.CodePercent[code];
+      shares[code] = AskShare(con, kCodeLetters[code]);
+      sum += shares[code];
       if (sum > 1) {
         PrintLine(con, " Sum greater than one!, try again");
         break;
@@ -104,14 +104,18 @@ void AskCodePercent(ProblemState& ps, Console& con) {
   PrintLine(con, "these percentages are used to assign the codes to the");
   PrintLine(con, "production rates, A: 0.15, E: 0.20, I: 0.30, O: 0.20, U: 0.15");
   PrintLine(con);
+  AskCodeShares(ps.CodePercent, con);
+}
+
+void AskCodeShares(std::array<real32, 5>& shares, Console& con) {
   std::string answer = Ask(con, " Do you wish to change them (Y/N)");
   for (;;) {
     if (IsNo(answer)) {
-      ps.CodePercent = kDefaultCodePercent;
+      shares = kDefaultCodePercent;
       return;
     }
     if (IsYes(answer)) {
-      AskOwnShares(ps, con);
+      AskOwnShares(shares, con);
       return;
     }
     answer = Ask(con, "Type Y for Yes, N for No");
@@ -145,16 +149,18 @@ void AssignClosenessCodes(ProblemState& ps) {
   for (int d = 1; d <= ps.DeptCount; ++d) ps.RelCode[d][d] = std::string("S");
 }
 
-void DrawRelChart(const ProblemState& ps, Console& con) {
+void DrawRelChart(const ProblemState& ps, Console& con) { DrawCodeChart(ps.RelCode, ps.DeptCount, con); }
+
+void DrawCodeChart(const Table2<std::string, 22, 22>& chart, int n, Console& con) {
   MoveCursor(con, 1, 1);
   Print(con, "   ");
-  for (int d = 1; d <= ps.DeptCount; ++d) Print(con, FieldFormat(d, "###"));
-  for (int i = 1; i <= ps.DeptCount; ++i) {
+  for (int d = 1; d <= n; ++d) Print(con, FieldFormat(d, "###"));
+  for (int i = 1; i <= n; ++i) {
     MoveCursor(con, i + 2, 1);
     SetColour(con, 7, 0);
     PrintNumber(con, static_cast<float>(i));
-    for (int j = 1; j <= ps.DeptCount; ++j) {
-      const std::string& code = ps.RelCode[i][j];
+    for (int j = 1; j <= n; ++j) {
+      const std::string& code = chart[i][j];
       MoveCursor(con, i + 2, 3 * j + 1);
       SetColour(con, 7, 0);
       Print(con, "  ");

@@ -3,6 +3,9 @@
 // department pair, five bands across the range of those flows (A, E, I, O,
 // U from the top), the chart on the screen and the offer to edit it.
 
+#include <array>
+#include <string>
+
 #include "console/console.h"
 #include "korvel/control/problem_state.h"
 
@@ -24,6 +27,10 @@ void ListPairFlows(ProblemState& ps);
 /// into CodePercent.
 void AskCodePercent(ProblemState& ps, console::Console& con);
 
+/// " Do you wish to change them (Y/N)" until Y or N: five typed shares (a
+/// sum above 1 starts again from A) or the default ones into `shares`.
+void AskCodeShares(std::array<real32, 5>& shares, console::Console& con);
+
 /// BandWidth and BandFloor from CodePercent and the flow range, the code of
 /// every pair from its flow into RelCode (both halves), "S" on the diagonal.
 void AssignClosenessCodes(ProblemState& ps);
@@ -31,5 +38,9 @@ void AssignClosenessCodes(ProblemState& ps);
 /// Draws RelCode: department numbers across row 1 and down column 1, the
 /// code of (i, j) at row i + 2, column 3j + 3.
 void DrawRelChart(const ProblemState& ps, console::Console& con);
+
+/// Draws a chart of n departments as DrawRelChart draws RelCode ("U" in
+/// brown, "S" in yellow).
+void DrawCodeChart(const Table2<std::string, 22, 22>& chart, int n, console::Console& con);
 
 }  // namespace korvel

@@ -1,0 +1,143 @@
+#include "korvel/handling/fleet_planning.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "console/numbers.h"
+#include "korvel/handling/exchange_sort.h"
+#include "korvel/handling/round_up.h"
+#include "korvel/handling/routes.h"
+#include "korvel/handling/route_assignment.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr std::int32_t kUnusable = 9999;  // sort key of a route that frees nothing
+constexpr real32 kNoShare = 25;           // TruckUtil given to a type that carries nothing on a route
+
+// What the search for one smaller type works from: the type-4 share of the
+// routes that are not conveyor-requested (A4), and per smaller type the
+// extra running cost of each route and the routes in ascending order of
+// that cost per unit of type-4 share.
+struct FleetSearch {
+  real32 a4 = 0;
+  Table2<std::int32_t, 3, kMaxPairs> extra{};
+  std::array<std::vector<int>, 4> order;
+};
+
+// Whether route s takes part in the search for type t: never on a requested
+// conveyor, and in the search that runs again not on a requested truck or
+// with an item too heavy for type t.
+bool Walkable(const ProblemState& ps, int s, int t, bool again) {
+  if (ps.RequestedHandling[s] == 8) return false;
+  return !again || (ps.RequestedHandling[s] != 4 && ps.RouteTruckShortfall[s] < t);
+}
+
+// One search over the smaller types: for each type, every whole number of
+// type-4 trucks its sets may free. Returns whether any set that was best
+// when found held a route that the search run again must leave out.
+bool SearchSmallerTypes(ProblemState& ps, const FleetSearch& fs, bool again) {
+  const int routes = RouteTotal(ps.DeptCount);
+  for (int r = 1; r <= routes; ++r) ps.RouteTruckType[r] = 4;
+  real32 best = 0;
+  bool leave_out = false;
+  const real32 whole = std::floor(fs.a4);
+  for (int t = 3; t >= 1; --t) {
+    bool give_up = false;
+    for (int k = 0; k <= static_cast<int>(whole) && !give_up; ++k) {
+      // Moving at least `cap` of type-4 share frees k + 1 type-4 trucks.
+      const real32 cap = (fs.a4 - whole) + static_cast<real32>(k);
+      double moved = 0;
+      real32 needed = 0, extra = 0;
+      std::vector<int> set;
+      for (int s : fs.order[t]) {
+        if (!Walkable(ps, s, t, again)) continue;
+        moved += ps.TruckUtil[4][s];
+        needed += ps.TruckUtil[t][s];
+        extra += static_cast<real32>(fs.extra[t][s]);
+        if (cap > moved) {
+          set.push_back(s);
+          give_up = set.size() == static_cast<std::size_t>(routes);
+          if (give_up) break;
+          continue;
+        }
+        give_up = set.size() == static_cast<std::size_t>(routes - 1);  // it would take every route
+        if (give_up) break;
+        set.push_back(s);
+        const real32 net =
+            static_cast<real32>(console::RoundHalfEven(FixedCostSaving(ps, t, fs.a4, moved, needed) - extra));
+        if (net > best) {
+          best = net;
+          for (int r = 1; r <= routes; ++r) ps.RouteTruckType[r] = 4;
+          for (int r : set) {
+            ps.RouteTruckType[r] = static_cast<int16>(t);
+            leave_out = leave_out || ps.RequestedHandling[r] == 4 || ps.RouteTruckShortfall[r] >= t;
+          }
+        }
+        break;
+      }
+    }
+  }
+  return leave_out;
+}
+
+}  // namespace
+
+// Each expression is formed in the precision of its widest operand, as the
+// fields hold them: the share left is double, the rest single.
+double FixedCostSaving(const ProblemState& ps, int t, real32 a4, double moved, real32 needed) {
+  const std::int32_t n4 = RoundUp(a4);
+  const double rem = a4 - moved;  // type-4 share left
+  const real32 f = needed - std::floor(needed);
+  const real32 df4 = ps.TruckDailyFixed[4], dft = ps.TruckDailyFixed[t];
+  if (rem < 0.01f && f < 0.01f) return console::RoundHalfEven((n4 - rem) * df4 - dft * needed);
+  if (rem == 0 && f > 0) return console::RoundHalfEven((n4 - rem) * df4 - RoundUp(needed) * dft);
+  if (rem > 0 && f == 0) return console::RoundHalfEven((n4 - RoundUp(rem)) * df4 - dft * needed);
+  return console::RoundHalfEven((n4 - RoundUp(rem)) * df4 - RoundUp(needed) * dft);
+}
+
+void PlanFleetTypes(ProblemState& ps) {
+  const int routes = RouteTotal(ps.DeptCount);
+  FleetSearch fs;
+  for (int r = 1; r <= routes; ++r)
+    if (ps.RequestedHandling[r] != 8) fs.a4 += ps.TruckUtil[4][r];
+
+  Table2<bool, 3, kMaxPairs> carries_nothing{};
+  for (int t = 3; t >= 1; --t)
+    for (int r = 1; r <= routes; ++r)
+      if (ps.TruckUtil[t][r] == 0) {
+        carries_nothing[t][r] = true;
+        ps.TruckUtil[t][r] = kNoShare;
+      }
+  for (int t = 4; t >= 1; --t)
+    for (int r = 1; r <= routes; ++r)
+      ps.TruckRouteCost[t][r] = console::ToInt32(static_cast<real32>(ps.TruckDailyOperating[t]) * ps.TruckUtil[t][r]);
+
+  for (int t = 3; t >= 1; --t) {
+    Table<std::int32_t, kMaxPairs> key{};
+    for (int r = 1; r <= routes; ++r) {
+      fs.extra[t][r] = ps.TruckRouteCost[t][r] - ps.TruckRouteCost[4][r];
+      if (ps.TruckUtil[4][r] == 0 || carries_nothing[t][r]) {
+        key[r] = kUnusable;
+      } else {
+        const double per_share = static_cast<double>(fs.extra[t][r]) / ps.TruckUtil[4][r];
+        key[r] = per_share > 32000 ? kUnusable : console::ToInt32(per_share);
+      }
+    }
+    fs.order[t].resize(routes);
+    std::iota(fs.order[t].begin(), fs.order[t].end(), 1);
+    ExchangeSort(fs.order[t], [&](int a, int b) { return key[a] > key[b]; });
+  }
+
+  if (SearchSmallerTypes(ps, fs, false)) SearchSmallerTypes(ps, fs, true);
+}
+
+void PlanTruckFleet(ProblemState& ps, console::Console& con) {
+  PlanFleetTypes(ps);
+  RecommendHandling(ps, con);
+}
+
+}  // namespace korvel

@@ -1,0 +1,30 @@
+#pragma once
+// Two improvements the route-by-route recommendation misses: truck routes
+// whose conveyors cost a little more but together free a whole truck, and
+// two truck types that cost more than the larger type serving all of them.
+
+#include "console/console.h"
+#include "korvel/control/problem_state.h"
+#include "korvel/handling/route_assignment.h"
+
+namespace korvel {
+
+/// Per truck type, switches to conveyors the truck routes whose conveyors
+/// cost less extra than a truck's fixed cost, keeping the switches that
+/// save trucks. When the saving outweighs the extra cost, lowers
+/// TotalHandlingCost by it and returns true; otherwise every switch is
+/// undone.
+bool SubstituteConveyors(ProblemState& ps, const TruckFleet& fleet);
+
+/// Where the fleet planning left two truck types, moves the truck routes
+/// not on the larger type to it, or, while that costs no less than keeping
+/// the smaller type, some of them to their cheapest feasible conveyors
+/// instead. Keeps the result as TotalHandlingCost and returns true when
+/// the new total is no higher; otherwise undoes it.
+bool ConsolidateTruckTypes(ProblemState& ps);
+
+/// SubstituteConveyors, then ConsolidateTruckTypes; each revision kept is
+/// shown with its total and the route list unless silent.
+void ReviseFleet(ProblemState& ps, console::Console& con, const TruckFleet& fleet);
+
+}  // namespace korvel

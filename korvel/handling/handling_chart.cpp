@@ -1,0 +1,81 @@
+#include "korvel/handling/handling_chart.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/numbers.h"
+#include "korvel/handling/round_up.h"
+#include "korvel/handling/routes.h"
+#include "korvel/relchart/closeness_codes.h"
+
+namespace korvel {
+
+using namespace console;
+
+namespace {
+
+constexpr char kCodeLetters[] = "AEIOU";
+
+bool IsTruck(int handling) { return handling >= 1 && handling <= 4; }
+
+}  // namespace
+
+void ShareFixedCosts(ProblemState& ps) {
+  const int routes = RouteTotal(ps.DeptCount);
+  Table<real32, 4> util{};
+  for (int r = 1; r <= routes; ++r)
+    if (IsTruck(ps.Recommendation[r])) util[ps.RouteTruckType[r]] += ps.TruckUtil[ps.RouteTruckType[r]][r];
+  for (int r = 1; r <= routes; ++r) {
+    const int t = ps.RouteTruckType[r];
+    if (!IsTruck(ps.Recommendation[r]) || util[t] <= 0) continue;
+    const auto trucks = static_cast<real32>(RoundUp(util[t]));
+    ps.RecommendedCost[r] = ToInt32(static_cast<real32>(ps.RecommendedCost[r]) +
+                                    ps.TruckUtil[t][r] / util[t] * trucks * ps.TruckDailyFixed[t]);
+  }
+}
+
+void AskHandlingPct(ProblemState& ps, Console& con) {
+  PrintLine(con);
+  PrintLine(con, "Assuming a Normally distributed RELationship code system, ");
+  PrintLine(con, "these percentages are used to allocate the codes to the MH costs; ");
+  PrintLine(con, "A: 0.15, E: 0.20, I: 0.30, O: 0.20, U: 0.15");
+  PrintLine(con);
+  AskCodeShares(ps.HandlingPct, con);
+}
+
+void AssignHandlingCodes(ProblemState& ps) {
+  ps.ChartsMade = Wrap16(ps.ChartsMade + 1);
+  const std::vector<Route> routes = Routes(ps.DeptCount);
+  if (routes.empty()) return;
+  const auto [lo, hi] = std::minmax_element(routes.begin(), routes.end(), [&](const Route& a, const Route& b) {
+    return ps.RecommendedCost[a.r] < ps.RecommendedCost[b.r];
+  });
+  const std::int32_t smallest = ps.RecommendedCost[lo->r], largest = ps.RecommendedCost[hi->r];
+  const auto range = static_cast<real32>(largest - smallest);
+  // The run's first chart bands the costs upwards from the smallest and
+  // gives the cheapest routes A; every later one bands down from the largest.
+  const bool first = ps.ChartsMade == 1;
+  std::array<real32, 5> threshold{};
+  real32 t = static_cast<real32>(first ? smallest : largest);
+  for (int k = 0; k < 5; ++k) {
+    t = first ? t + ps.HandlingPct[k] * range : t - ps.HandlingPct[k] * range;
+    threshold[k] = t;
+  }
+  for (const Route& route : routes) {
+    const auto cost = static_cast<real32>(ps.RecommendedCost[route.r]);
+    int code = 0;
+    while (code < 4 && (first ? cost >= threshold[code] : cost <= threshold[code])) ++code;
+    ps.HandlingRelCode[route.i][route.j] = ps.HandlingRelCode[route.j][route.i] = std::string(1, kCodeLetters[code]);
+  }
+}
+
+void ShowHandlingChart(ProblemState& ps, Console& con) {
+  ClearScreen(con);
+  for (int d = 1; d <= ps.DeptCount; ++d) ps.HandlingRelCode[d][d] = std::string("S");
+  DrawCodeChart(ps.HandlingRelCode, ps.DeptCount, con);
+  PrintLine(con);
+  PrintLine(con);
+  Ask(con, " HIT Enter TO CONTINUE ", {.question_mark = false});
+}
+
+}  // namespace korvel
