@@ -22,11 +22,14 @@ struct Pattern {
 }  // namespace
 
 std::optional<Pallet> EnlargedPallet(const Pallets& pallets, int t, int a) {
-  Pallet pallet = pallets[t];
+  // Type t grows in its place in the order, so reaching it there takes
+  // what it has grown to so far.
+  Pallets grown = pallets;
+  Pallet& pallet = grown[t];
   int widths = 0, lengths = 0;
   while (a > pallet.Width && widths < 4) {
-    pallet.Width = pallets[++widths].Width;
-    while (pallet.Width > pallet.Length && lengths < 4) pallet.Length = pallets[++lengths].Length;
+    pallet.Width = grown[++widths].Width;
+    while (pallet.Width > pallet.Length && lengths < 4) pallet.Length = grown[++lengths].Length;
   }
   if (widths == 0) return std::nullopt;
   return pallet;

@@ -29,8 +29,9 @@ inline constexpr real32 kNoInterlockPieces = 0.01f;
 
 /// Type t's pallet grown for an item of length a, or nullopt when the item
 /// fits across it: while the item is longer than the width, the width
-/// becomes that of type 1, 2, 3, 4 in turn, and each time the length grows
-/// the same way while it is below the width; neither goes past type 4's.
+/// becomes that of type 1, 2, 3, 4 in turn (type t's own as grown so far),
+/// and each time the length grows the same way while it is below the width;
+/// neither goes past type 4's.
 std::optional<Pallet> EnlargedPallet(const Pallets& pallets, int t, int a);
 
 /// Pieces of an a × b inch item on a pallet of `length` × `width` inches

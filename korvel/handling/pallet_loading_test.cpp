@@ -8,6 +8,8 @@ namespace {
 TEST(EnlargedPallet, GrowsThroughTheTypesForALongItem) {
   Pallets changed = kPresetPallets;
   changed[1] = {30, 60, 2};
+  Pallets with_type4 = changed;
+  with_type4[4] = {40, 20, 5};
   struct Case {
     const char* what;
     const Pallets& pallets;
@@ -25,6 +27,9 @@ TEST(EnlargedPallet, GrowsThroughTheTypesForALongItem) {
       {"type 3 fits", kPresetPallets, 3, 20, std::nullopt},
       {"a changed pallet takes part in the order: widths 60, 40, 48, 48; lengths 30, 48, 48, 72", changed, 1, 62,
        Pallet{72, 48, 2}},
+      {"type 4's own place in the order holds what it has grown to: lengths 30, 48, 48, 48", with_type4, 4, 55,
+       Pallet{48, 60, 5}},
+      {"and so does its width: widths 60, 40, 48, 48", with_type4, 4, 65, Pallet{48, 48, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
