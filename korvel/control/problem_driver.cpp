@@ -1,10 +1,17 @@
 #include "korvel/control/problem_driver.h"
 
+#include <optional>
+
 #include "korvel/control/block_counts.h"
 #include "korvel/control/chart_setup.h"
 #include "korvel/control/departments.h"
 #include "korvel/distance/compute_distances.h"
 #include "korvel/distance/measure_distances.h"
+#include "korvel/handling/conveyor_design.h"
+#include "korvel/handling/fleet_planning.h"
+#include "korvel/handling/handling_iteration.h"
+#include "korvel/handling/handling_requests.h"
+#include "korvel/handling/truck_analysis.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/nodal_placement.h"
@@ -36,8 +43,9 @@ MenuOutcome ModifyLayout(ProblemState& ps, Console& con) {
 // block layout with its display and score, then the modification loop, from
 // which a fixing of departments comes back to the placement. Returns how the
 // loop was left, which tells how the distances are found; the handling-cost
-// iteration has no loop and computes them.
-MenuOutcome LayOutDepartments(ProblemState& ps, Console& con) {
+// iteration has no loop and computes them, and ends when its rebuilt layout
+// finds no room (nothing is returned then: the last complete pass stands).
+std::optional<MenuOutcome> LayOutDepartments(ProblemState& ps, Console& con) {
   for (;;) {
     for (;;) {
       PlaceDepartments(ps);
@@ -53,7 +61,11 @@ MenuOutcome LayOutDepartments(ProblemState& ps, Console& con) {
       }
     }
     const bool built = BuildLayout(ps, con);
-    if (ps.IterationMode) return MenuOutcome::ComputeDistances;
+    if (ps.IterationMode) {
+      if (built) return MenuOutcome::ComputeDistances;
+      EndIteration(ps);
+      return std::nullopt;
+    }
     if (!built) ChangeLayoutDimensions(ps, con);
     const MenuOutcome outcome = ModifyLayout(ps, con);
     if (outcome != MenuOutcome::FixDepartments) return outcome;
@@ -71,10 +83,30 @@ void FindDistances(ProblemState& ps, Console& con, MenuOutcome outcome) {
   }
 }
 
-// Steps 14 to 16 after a layout: true when the handling-cost iteration goes
-// on and the problem is laid out again from the nodal size.
-bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome) {
-  FindDistances(ps, con, outcome);
+// Step 15: the material handling of the layout: the user's requests and the
+// conveyor limits (not asked again by the iteration's re-runs), then the
+// conveyors, trucks and fleet of every route, which go on to the
+// recommendation, the revision and the handling-cost chart.
+void AnalyseHandling(ProblemState& ps, Console& con) {
+  if (!ps.IterationMode) {
+    ClearScreen(con);
+    AssignHandlingByCursor(ps, con);
+    ClearScreen(con);
+    SetColour(con, 14, 0);
+    MoveCursor(con, 12, 12);
+    Ask(con, " *** HIT ENTER TO RUN THE CONVEYOR ROUTINE  ***", {false, false});
+    SetColour(con, 7, 0);
+    AskConveyorLimits(ps, con);
+  }
+  ClearHandlingResults(ps);
+  DesignConveyors(ps, con);
+  AnalyseTrucks(ps, con);
+  PlanTruckFleet(ps, con);
+}
+
+// Step 16: true when the handling-cost iteration goes on and the problem is
+// laid out again from the nodal size.
+bool IterateAgain(ProblemState& ps, Console& con) {
   if (ps.IterationConverged) {
     ps.IterationConverged = false;
     return false;
@@ -83,6 +115,13 @@ bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome) {
   ClearForIteration(ps);
   if (!IsSilent(ps)) ClearScreen(con);
   return true;
+}
+
+// Steps 14 to 16 after a layout.
+bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome) {
+  FindDistances(ps, con, outcome);
+  AnalyseHandling(ps, con);
+  return IterateAgain(ps, con);
 }
 
 }  // namespace
@@ -153,7 +192,8 @@ void LayOutProblem(ProblemState& ps, Console& con) {
       Ask(con, "HIT ENTER TO SEE THE TOTALS");
     }
     ComputeClosenessTotals(ps, con);
-    if (!FinishPass(ps, con, LayOutDepartments(ps, con))) return;
+    const std::optional<MenuOutcome> outcome = LayOutDepartments(ps, con);
+    if (!(outcome ? FinishPass(ps, con, *outcome) : IterateAgain(ps, con))) return;
   }
 }
 
@@ -166,7 +206,7 @@ ProblemEnd RunProblem(ProblemState& ps, Console& con, DriverEntry entry) {
   } else {
     MenuOutcome outcome = ModifyLayout(ps, con);
     if (outcome == MenuOutcome::RecallFailed) return ProblemEnd::RecallFailed;
-    if (outcome == MenuOutcome::FixDepartments) outcome = LayOutDepartments(ps, con);
+    if (outcome == MenuOutcome::FixDepartments) outcome = *LayOutDepartments(ps, con);  // no iteration here
     if (FinishPass(ps, con, outcome)) LayOutProblem(ps, con);
   }
   return AskAnotherProblem(con) ? ProblemEnd::AnotherProblem : ProblemEnd::EndOfRun;

@@ -50,6 +50,16 @@ const std::string kShopBlocks = "n\ry\r12\r16\r8\r20\r18\r10\r9\r14\r24\r11\rn\r
 const std::string kScore = "\r";
 const std::string kNoModifications = "n\r5\ry\r10\r";  // distances computed for 10-foot blocks
 
+// Lays the problem out; the layout steps are over once the run waits at the
+// material handling's first question (the shop has no items to handle).
+::testing::AssertionResult LaysOutUpToTheHandling(Rig& rig, ProblemState& ps) {
+  if (rig.Run([&] { LayOutProblem(ps, rig.con); })) return ::testing::AssertionFailure() << "the run did not wait";
+  for (int r = 1; r <= 25; ++r)
+    if (Text(rig.Final(), r).find("DO YOU WISH TO ASSIGN A MH SYSTEM") != std::string::npos)
+      return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the keys ran out before the material handling";
+}
+
 ProblemState MachineShopToLayOut() {
   ProblemState ps = fixtures::MachineShop();
   ps.ReuseInput = "n";
@@ -62,7 +72,7 @@ TEST(RunProblem, FromTheNodalSizeToTheScoredLayout) {
   Rig rig(kTotals + kDiagramYes + kShopBlocks + kScore + kNoModifications);
   std::filesystem::create_directory(rig.dir.path() / "DATA");
   ProblemState ps = MachineShopToLayOut();
-  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  ASSERT_TRUE(LaysOutUpToTheHandling(rig, ps));
   EXPECT_EQ(rig.dir.Read("DATA/LS.DAT"), " 4 \r\n");
 
   const console::TextScreen& diagram = rig.AtKey(3);  // at the neighbour question
@@ -94,7 +104,7 @@ TEST(RunProblem, ANoToTheNeighbourQuestionLeadsThroughFixingBackToThePlacement) 
   keys += kDiagramYes + kShopBlocks + kScore + kNoModifications;
   Rig rig(keys);
   ProblemState ps = MachineShopToLayOut();
-  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  ASSERT_TRUE(LaysOutUpToTheHandling(rig, ps));
   EXPECT_EQ(ps.NodalCopy[3][1], 2);
   EXPECT_EQ(ps.NodalCopy[3][4], 9);
   int on_diagram = 0;
@@ -115,7 +125,7 @@ TEST(RunProblem, FixedDepartmentsRebuildOnACleanGrid) {
   ps.FixedDepts = true;
   ps.LayoutGrid[20][40] = 3;  // left over from the layout before the fixing
   ps.LayOrder[12] = 5;
-  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  ASSERT_TRUE(LaysOutUpToTheHandling(rig, ps));
   EXPECT_EQ(ps.LayoutGrid[20][40], 0);
   for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
   EXPECT_FALSE(std::filesystem::exists(rig.dir.path() / "DATA" / "LS.DAT"));
@@ -129,7 +139,7 @@ TEST(RunProblem, FixingFromTheModificationMenuPlacesAndBuildsAgain) {
   Rig rig(keys);
   ProblemState ps = MachineShopToLayOut();
   ps.SaveNodalSize = false;
-  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  ASSERT_TRUE(LaysOutUpToTheHandling(rig, ps));
   EXPECT_TRUE(ps.FixedDepts);
   EXPECT_EQ(ps.NodalCopy[1][1], 2);
   for (int d = 1; d <= 10; ++d) EXPECT_EQ(BlocksOf(ps, d), ps.BlockCount[d]) << d;
@@ -145,7 +155,7 @@ TEST(RunProblem, AConstructionWithoutRoomGoesToTheDimensionsThenTheMenu) {
   ps.FixedDepts = true;  // no blocks dialogue
   ps.BlockCount[9] = 500;
   ps.TotalBlocks = 618;
-  ASSERT_TRUE(rig.Run([&] { LayOutProblem(ps, rig.con); }));
+  ASSERT_TRUE(LaysOutUpToTheHandling(rig, ps));
   const std::size_t no_room = kTotals.size() + kDiagramYes.size();
   EXPECT_TRUE(console::ShowsRow(rig.AtKey(no_room), " *****  NOT POSSIBLE, INCREASE YOUR DIMENSION *****?"));
   const console::TextScreen& dimensions = rig.AtKey(no_room + 1);

@@ -167,7 +167,8 @@ const std::string kTypedPlantToScore =
     "\ry\r\r\r"                   // nodal diagram: every department has a neighbour
     "n\ry\r10\r12\r8\r6\rn\r\r"   // blocks
     "\r";                         // the score
-const std::string kTypedPlant = kTypedPlantToScore + "n\r5\ry\r10\r";  // no save, no more modifications, distances
+// No save, no more modifications, distances for 10-foot blocks, handling.
+const std::string kTypedPlant = kTypedPlantToScore + "n\r5\ry\r10\r" + kPlantHandling;
 
 TEST(RunProblem, ATypedPlantIsSavedAsItsFiles) {
   Rig rig(kTypedPlant + "n\r");
@@ -197,8 +198,8 @@ TEST(RunProblem, ASecondProblemTakesUpTheFirstOnesData) {
           "\ry\r\r\r"
           "y\r"
           "\r"
-          "n\r5\rn\r10\rq\r"  // measured with the cursor, 10-foot blocks, quit at once and leave
-          "n\r");
+          "n\r5\rn\r10\rq\r" +  // measured with the cursor, 10-foot blocks, quit at once and leave
+          kPlantHandling + "n\r");
   ProblemState ps;
   ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
   const ProblemState plant = SavedPlant();
@@ -216,7 +217,7 @@ TEST(RunProblem, ASecondProblemTakesUpTheFirstOnesData) {
 TEST(RunProblem, ALayoutSavedInOneRunIsRecalledInTheNext) {
   // The typed plant, its layout saved from the modification menu; a later
   // run recalls it from the main menu, shown with its saved score.
-  Rig rig(kTypedPlantToScore + "y\r5\ry\r10\r" + "n\r");
+  Rig rig(kTypedPlantToScore + "y\r5\ry\r10\r" + kPlantHandling + "n\r");
   ProblemState ps;
   ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
   console::ScratchDir expected;
@@ -227,7 +228,7 @@ TEST(RunProblem, ALayoutSavedInOneRunIsRecalledInTheNext) {
     EXPECT_EQ(rig.dir.Read(name), expected.Read(name));
   }
 
-  Rig later("2\r\rn\r5\ry\r10\rn\r");
+  Rig later("2\r\rn\r5\ry\r10\r" + kPlantHandling + "n\r");
   std::filesystem::copy(rig.dir.path() / "DATA", later.dir.path() / "DATA");
   ProblemState recalled;
   ASSERT_TRUE(later.Run([&] { MainMenu(recalled, later.con); }));
@@ -247,7 +248,8 @@ TEST(RunProblem, ARecalledLayoutFixedAnewIsPlacedAndBuiltAgain) {
       "n\r2\r4\r\r\r\r"         // fix 4 at the top-left node
       "\ry\r\r\r"               // the nodal diagram
       "\r"                     // the new layout's score
-      "n\r5\ry\r10\rn\r");
+      "n\r5\ry\r10\r" +
+      kPlantHandling + "n\r");
   CopySavedPlant(rig.dir.path());
   CopyPlantLayout(rig.dir.path());
   ProblemState ps;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/script/rig.h"
+#include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {
 namespace {
@@ -116,7 +117,8 @@ const std::string kPlant =
     "\ry\r\r\r"                                           // nodal diagram
     "n\ry\r10\r12\r8\r6\rn\r\r"                           // blocks
     "\r"                                                  // the score
-    "n\r5\ry\r10\r";                                      // no more modifications, distances
+    "n\r5\ry\r10\r" +                                     // no more modifications, distances
+    kPlantHandling;
 
 TEST(MainMenu, ASecondProblemStartsFromAnEmptyWorkspace) {
   Rig once("1" + kPlant + "n\r");

@@ -18,8 +18,8 @@ new_problem() {
 }
 
 # no_more_modifications: at the modification menu, choice 5 with the
-# distances computed for blocks of 10 feet, up to the question whether
-# another problem is run.
+# distances computed for blocks of 10 feet, then the material handling with
+# its defaults, up to the question whether another problem is run.
 no_more_modifications() {
   e2e_wait_for "5)NO (MORE) MODIFICATIONS?"
   e2e_keys 5 Enter
@@ -27,5 +27,42 @@ no_more_modifications() {
   e2e_keys y Enter
   e2e_wait_for "Size of one side of the square block (feet)?"
   e2e_keys 10 Enter
+  handle_with_defaults
   e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
+}
+
+# handle_with_defaults: from the question whether a handling system is
+# assigned to the question whether another problem is run, answers what the
+# material handling asks: no requests, no changes, every default, and the
+# conveyor limits 36 in, 50 lb a foot and 1000 lb per 100 ft. Every screen
+# seen is appended to $E2E_DIR/handling.
+handle_with_defaults() {
+  e2e_wait_for "DO YOU WISH TO ASSIGN A MH SYSTEM"
+  local screen tail line before i
+  for ((i = 0; i < 500; i++)); do
+    screen=$(e2e_capture | grep -v '^[[:space:]]*$')
+    printf '%s\n----\n' "$screen" >> "$E2E_DIR/handling"
+    tail=$(printf '%s\n' "$screen" | tail -n 2)
+    line=$(printf '%s\n' "$screen" | tail -n 1)
+    case "$tail" in
+      *"DO YOU WISH TO RUN ANOTHER PROBLEM"*) return 0 ;;
+      *"maximum size belt width"*"?") e2e_keys 36 Enter ;;
+      *"Maximum weight per foot allowed (lbs.)?") e2e_keys 50 Enter ;;
+      *"Maximum weight per 100 feet of conveyor allowed (lbs.)?") e2e_keys 1000 Enter ;;
+      *"different cost per foot (Y/N)") e2e_keys n ;;
+      *)
+        case "$line" in
+          *[Yy]/[Nn]*) e2e_keys n Enter ;;
+          *) e2e_keys Enter ;;
+        esac
+        ;;
+    esac
+    before=$screen
+    local deadline=$((SECONDS + 30))
+    while [ "$(e2e_capture | grep -v '^[[:space:]]*$')" = "$before" ]; do
+      [ $SECONDS -lt $deadline ] || e2e_fail "the handling stopped at: $line"
+      sleep 0.05
+    done
+  done
+  e2e_fail "the material handling did not end"
 }

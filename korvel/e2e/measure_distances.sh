@@ -14,6 +14,7 @@ program=$1
 plant=$2   # the plant's saved input (a DATA folder)
 layout=$3  # the plant's layout saved as number 0 (a DATA folder)
 . "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/korvel_steps.sh"
 work=$(mktemp -d)
 cp -r "$plant/DATA" "$work/"
 cp "$layout"/DATA/* "$work/DATA/"
@@ -89,7 +90,7 @@ e2e_keys F2
 sleep 0.5
 e2e_expect_row 4 "  1  4 4 4 3 3 3 3"  # the keys act no more
 e2e_keys Enter
-e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
+handle_with_defaults
 e2e_keys n Enter
 e2e_wait_exit
 [ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"

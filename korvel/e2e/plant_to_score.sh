@@ -110,6 +110,8 @@ e2e_keys Enter
 e2e_wait_for "LAYOUTs saved so far)  Y/N ?"
 e2e_keys n Enter
 no_more_modifications
+grep -q "The following MH system assignment is recommended:" "$E2E_DIR/handling" ||
+  e2e_fail "no handling was recommended"
 for file in "$expected"/DATA/*; do
   cmp -s "$file" "$work/DATA/$(basename "$file")" || e2e_fail "$(basename "$file") differs from the plant's"
 done
