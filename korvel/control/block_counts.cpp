@@ -19,12 +19,6 @@ constexpr char kExceedsTotal[] = "  EXCEEDS the maximum TOTAL allowed (608)!, TR
 constexpr char kReminder[] =
     "(Reminder: Due to screen limitations, TOTAL number of blocks for the layout may not exceed 608!";
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A correction "department , value": asked until both parts are short
 // enough (blanks around them do not count) and the department is 1..N.
 struct Correction {
@@ -36,8 +30,8 @@ Correction AskCorrection(const ProblemState& ps, Console& con, const char* promp
                          const char* too_long, const char* no_such_dept) {
   for (;;) {
     const std::vector<std::string> parts = SplitAnswers(Ask(con, prompt));
-    const std::string dept = Trimmed(parts[0]);
-    const std::string value = parts.size() > 1 ? Trimmed(parts[1]) : "";
+    const std::string dept = TrimBlanks(parts[0]);
+    const std::string value = parts.size() > 1 ? TrimBlanks(parts[1]) : "";
     if (value.size() > value_width || dept.size() > 2) {
       PrintLine(con, too_long);
       continue;

@@ -139,7 +139,6 @@ int ChooseSavedLayout(Console& con, float highest) {
 }
 
 bool LoadSavedProblemWithLayout(ProblemState& ps, Console& con) {
-  ClearScreen(con);
   ProblemState loaded = ps;
   if (!LoadSavedProblem(loaded, con)) return false;
   std::string err;
