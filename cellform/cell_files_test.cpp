@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cellform/fixtures.h"
+#include "cellform/matrix_fixture.h"
 #include "console/script/rig.h"
 
 namespace cellform {

@@ -43,10 +43,6 @@ std::pair<float, float> AskTwoNumbers(Console& con, std::string_view prompt) {
   }
 }
 
-bool IsYes(std::string_view answer) { return answer == "Y" || answer == "y"; }
-
-bool IsNo(std::string_view answer) { return answer == "N" || answer == "n"; }
-
 void ShowFailure(Console& con, std::string_view message) {
   ClearScreen(con);
   MoveCursor(con, 10, 4);

@@ -1,6 +1,6 @@
 #pragma once
-// The program's ways of asking: numbers that must be numbers, yes/no
-// answers compared whole, and failures shown until a key is pressed.
+// The program's ways of asking: numbers that must be numbers, and failures
+// shown until a key is pressed.
 
 #include <string_view>
 #include <utility>
@@ -17,11 +17,6 @@ float AskNumber(console::Console& con, std::string_view prompt, bool question_ma
 /// Asks for two numbers separated by a comma, the same way; an empty answer
 /// gives two zeros, one number or three give "Redo from start".
 std::pair<float, float> AskTwoNumbers(console::Console& con, std::string_view prompt);
-
-/// The whole answer is "Y" or "y".
-bool IsYes(std::string_view answer);
-/// The whole answer is "N" or "n".
-bool IsNo(std::string_view answer);
 
 /// Clears the screen, shows the message at (10, 4) and waits for any key.
 void ShowFailure(console::Console& con, std::string_view message);

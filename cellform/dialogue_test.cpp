@@ -75,20 +75,6 @@ TEST(AskTwoNumbers, TwoNumbersSeparatedByAComma) {
   }
 }
 
-TEST(YesNo, OnlyTheWholeOneLetterAnswerCounts) {
-  struct Case {
-    const char* answer;
-    bool yes, no;
-  };
-  const Case cases[] = {{"Y", true, false}, {"y", true, false}, {"N", false, true}, {"n", false, true},
-                        {"yes", false, false}, {"no", false, false}, {" y", false, false}, {"", false, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
-    EXPECT_EQ(IsYes(c.answer), c.yes);
-    EXPECT_EQ(IsNo(c.answer), c.no);
-  }
-}
-
 TEST(ShowFailure, StaysUntilAKey) {
   Rig rig("x");
   console::Print(rig.con, "old text");

@@ -97,6 +97,28 @@ std::string Ask(Console& con, std::string_view prompt, AskOptions options) {
   return answer;
 }
 
+bool IsYes(std::string_view answer) { return answer == "Y" || answer == "y"; }
+
+bool IsNo(std::string_view answer) { return answer == "N" || answer == "n"; }
+
+bool AskYes(Console& con, std::string_view prompt, std::initializer_list<std::string_view> refusal,
+            AskOptions options) {
+  for (;;) {
+    const std::string answer = Ask(con, prompt, options);
+    if (IsYes(answer)) return true;
+    if (IsNo(answer)) return false;
+    for (std::string_view line : refusal) PrintLine(con, line);
+  }
+}
+
+std::optional<std::string> AskSized(Console& con, std::string_view prompt, std::size_t longest,
+                                    std::string_view refusal, std::size_t shortest) {
+  std::string answer = Ask(con, prompt);
+  if (answer.size() >= shortest && answer.size() <= longest) return answer;
+  PrintLine(con, refusal);
+  return std::nullopt;
+}
+
 std::vector<std::string> SplitAnswers(std::string_view text) {
   std::vector<std::string> parts;
   std::size_t start = 0;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +98,20 @@ struct AskOptions {
 /// the last character, Esc removes all of them, Enter ends the answer, other
 /// keys are ignored. Returns the raw text typed.
 std::string Ask(Console& con, std::string_view prompt, AskOptions options = {});
+
+/// A yes or no answer as the dialogues take it: exactly "Y"/"y" or "N"/"n".
+bool IsYes(std::string_view answer);
+bool IsNo(std::string_view answer);
+
+/// Asks `prompt` until the answer is Y, y, N or n, printing the lines of
+/// `refusal` after any other answer; true for yes.
+bool AskYes(Console& con, std::string_view prompt, std::initializer_list<std::string_view> refusal,
+            AskOptions options = {});
+
+/// One answer to `prompt` (with "? ") of `shortest` to `longest` characters;
+/// any other length prints `refusal` and gives nullopt.
+std::optional<std::string> AskSized(Console& con, std::string_view prompt, std::size_t longest,
+                                    std::string_view refusal, std::size_t shortest = 0);
 
 /// The answers of a line split at its commas ("3, 12" gives "3" and " 12").
 std::vector<std::string> SplitAnswers(std::string_view text);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "console/script/rig.h"
 
 namespace console {
@@ -59,6 +63,47 @@ TEST(SplitAnswers, SplitsAtEveryComma) {
   EXPECT_EQ(SplitAnswers("3, 12"), (std::vector<std::string>{"3", " 12"}));
   EXPECT_EQ(SplitAnswers("7"), (std::vector<std::string>{"7"}));
   EXPECT_EQ(SplitAnswers(",,"), (std::vector<std::string>{"", "", ""}));
+}
+
+TEST(YesNo, OnlyTheWholeOneLetterAnswerCounts) {
+  struct Case {
+    const char* answer;
+    bool yes, no;
+  };
+  const Case cases[] = {{"Y", true, false}, {"y", true, false}, {"N", false, true}, {"n", false, true},
+                        {"yes", false, false}, {"no", false, false}, {" y", false, false}, {"", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    EXPECT_EQ(IsYes(c.answer), c.yes);
+    EXPECT_EQ(IsNo(c.answer), c.no);
+  }
+}
+
+TEST(AskYes, AsksAgainAfterEveryOtherAnswer) {
+  Rig rig("yes\r\rn\r");
+  bool yes = true;
+  ASSERT_TRUE(rig.Run([&] { yes = AskYes(rig.con, "GO ON", {"Y or N"}); }));
+  EXPECT_FALSE(yes);
+  EXPECT_EQ(Text(rig.Final(), 1), "GO ON? yes");
+  EXPECT_EQ(Text(rig.Final(), 2), "Y or N");
+  EXPECT_EQ(Text(rig.Final(), 3), "GO ON?");
+  EXPECT_EQ(Text(rig.Final(), 5), "GO ON? n");
+}
+
+TEST(AskSized, RefusesAnAnswerOutsideItsLengths) {
+  struct Case {
+    const char* keys;
+    std::optional<std::string> answer;
+  };
+  const Case cases[] = {{"ab\r", "ab"}, {"abcd\r", std::nullopt}, {"\r", std::nullopt}, {"a\r", "a"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Rig rig(c.keys);
+    std::optional<std::string> answer;
+    ASSERT_TRUE(rig.Run([&] { answer = AskSized(rig.con, "NAME", 3, "too long", 1); }));
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(Text(rig.Final(), 2), c.answer ? "" : "too long");
+  }
 }
 
 TEST(TrimBlanks, DropsTheBlanksAroundAnAnswer) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "facloc/optimal_assignment.h"
-#include "facloc/test_fixtures.h"
+#include "facloc/problem_fixture.h"
 
 namespace facloc {
 namespace {

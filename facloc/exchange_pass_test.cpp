@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "facloc/test_fixtures.h"
+#include "facloc/problem_fixture.h"
 
 namespace facloc {
 namespace {

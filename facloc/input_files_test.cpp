@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/script/rig.h"
-#include "facloc/test_fixtures.h"
+#include "facloc/problem_fixture.h"
 
 namespace facloc {
 namespace {

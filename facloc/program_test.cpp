@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "console/script/rig.h"
-#include "facloc/test_fixtures.h"
+#include "facloc/problem_fixture.h"
 
 namespace facloc {
 namespace {

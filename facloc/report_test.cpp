@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "facloc/program.h"
-#include "facloc/test_fixtures.h"
+#include "facloc/problem_fixture.h"
 
 namespace facloc {
 namespace {

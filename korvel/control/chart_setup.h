@@ -3,7 +3,7 @@
 // routings, and the relationship chart derived from them.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -28,7 +28,7 @@ using namespace console;
 
 namespace {
 
-// Step 13: the modification menu, and the dimension dialogue after its
+// The modification menu, and the dimension dialogue after its
 // choice 4 or after a rebuild without room, until the menu leaves the loop.
 MenuOutcome ModifyLayout(ProblemState& ps, Console& con) {
   for (;;) {
@@ -38,7 +38,7 @@ MenuOutcome ModifyLayout(ProblemState& ps, Console& con) {
   }
 }
 
-// Steps 9 to 13: the departments on the nodal diagram, placed again around
+// The departments on the nodal diagram, placed again around
 // the ones fixed by hand until the user sees a neighbour for every one, the
 // block layout with its display and score, then the modification loop, from
 // which a fixing of departments comes back to the placement. Returns how the
@@ -72,7 +72,7 @@ std::optional<MenuOutcome> LayOutDepartments(ProblemState& ps, Console& con) {
   }
 }
 
-// Step 14: the distances as the modification loop was left (the
+// The distances as the modification loop was left (the
 // handling-cost iteration computes them).
 void FindDistances(ProblemState& ps, Console& con, MenuOutcome outcome) {
   if (outcome == MenuOutcome::MeasureDistances) {
@@ -83,7 +83,7 @@ void FindDistances(ProblemState& ps, Console& con, MenuOutcome outcome) {
   }
 }
 
-// Step 15: the material handling of the layout: the user's requests and the
+// The material handling of the layout: the user's requests and the
 // conveyor limits (not asked again by the iteration's re-runs), then the
 // conveyors, trucks and fleet of every route, which go on to the
 // recommendation, the revision and the handling-cost chart.
@@ -104,7 +104,7 @@ void AnalyseHandling(ProblemState& ps, Console& con) {
   PlanTruckFleet(ps, con);
 }
 
-// Step 16: true when the handling-cost iteration goes on and the problem is
+// True when the handling-cost iteration goes on and the problem is
 // laid out again from the nodal size.
 bool IterateAgain(ProblemState& ps, Console& con) {
   if (ps.IterationConverged) {
@@ -117,7 +117,7 @@ bool IterateAgain(ProblemState& ps, Console& con) {
   return true;
 }
 
-// Steps 14 to 16 after a layout.
+// Distances, handling and the iteration's decision after a layout.
 bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome) {
   FindDistances(ps, con, outcome);
   AnalyseHandling(ps, con);

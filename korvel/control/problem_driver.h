@@ -3,7 +3,7 @@
 // the reuse question to the question whether another problem is run.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

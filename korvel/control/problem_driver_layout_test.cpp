@@ -8,7 +8,7 @@
 #include "console/numbers.h"
 #include "console/script/rig.h"
 #include "korvel/control/problem_driver.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 #include "korvel/layout/layout_display.h"
 
 namespace korvel {

@@ -2,7 +2,7 @@
 // The layout program from start to end: start-up, title, main menu.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/numbers.h"
-#include "korvel/distance/feet_per_block.h"
+#include "korvel/state/questions.h"
 #include "korvel/store/input_files.h"
 
 namespace korvel {

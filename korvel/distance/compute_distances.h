@@ -4,7 +4,7 @@
 // the two centres times the side of a block.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

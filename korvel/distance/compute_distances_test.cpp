@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/script/rig.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 
 namespace korvel {
 namespace {

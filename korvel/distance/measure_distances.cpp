@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/numbers.h"
-#include "korvel/distance/feet_per_block.h"
+#include "korvel/state/questions.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/store/input_files.h"
 

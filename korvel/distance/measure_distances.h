@@ -4,7 +4,7 @@
 // is the blocks between the two on a rectilinear path times the block side.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/script/rig.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 #include "korvel/layout/layout_display.h"
 
 namespace korvel {

@@ -11,6 +11,7 @@
 #include "korvel/handling/equipment_economics.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/routes.h"
+#include "korvel/state/questions.h"
 
 namespace korvel {
 

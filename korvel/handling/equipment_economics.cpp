@@ -7,6 +7,7 @@
 
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
+#include "korvel/state/questions.h"
 
 namespace korvel {
 

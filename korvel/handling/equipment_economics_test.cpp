@@ -4,7 +4,7 @@
 
 #include "console/numbers.h"
 #include "console/script/rig.h"
-#include "korvel/handling/screen_rows.h"
+#include "console/script/screen_rows.h"
 
 namespace korvel {
 namespace {

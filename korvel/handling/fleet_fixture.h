@@ -5,7 +5,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -4,7 +4,7 @@
 // two truck types that cost more than the larger type serving all of them.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 #include "korvel/handling/route_assignment.h"
 
 namespace korvel {

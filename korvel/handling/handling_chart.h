@@ -3,7 +3,7 @@
 // of its truck fleet's fixed cost, banded into closeness codes A to U.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -18,7 +18,7 @@
 // to 48 x 40 in and loads 2 pieces there. INGOT is too heavy for types 2
 // and 3 (2250 and 3200 lb).
 
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

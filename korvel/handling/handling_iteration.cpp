@@ -10,18 +10,13 @@
 #include "korvel/handling/routes.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/relchart/code_values.h"
+#include "korvel/state/questions.h"
 
 namespace korvel {
 
 using namespace console;
 
 namespace {
-
-std::string_view Trimmed(std::string_view code) {
-  const std::size_t first = code.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return code.substr(first, code.find_last_not_of(' ') - first + 1);
-}
 
 int AskIterationCount(Console& con) {
   for (;;) {
@@ -130,7 +125,7 @@ bool AdoptHandlingChart(ProblemState& ps) {
   bool differ = false;
   for (const Route& route : Routes(ps.DeptCount)) {
     const std::string& code = ps.HandlingRelCode[route.i][route.j];
-    differ = differ || Trimmed(ps.RelCode[route.i][route.j]) != Trimmed(code);
+    differ = differ || TrimBlanks(ps.RelCode[route.i][route.j]) != TrimBlanks(code);
     ps.RelCode[route.i][route.j] = ps.RelCode[route.j][route.i] = code;
   }
   if (differ) RelValuesFromCodes(ps);

@@ -6,7 +6,7 @@
 
 #include "console/script/rig.h"
 #include "korvel/handling/routes.h"
-#include "korvel/handling/screen_rows.h"
+#include "console/script/screen_rows.h"
 #include "korvel/relchart/closeness_codes.h"
 #include "korvel/relchart/code_values.h"
 

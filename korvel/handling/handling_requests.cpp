@@ -6,6 +6,7 @@
 #include "korvel/handling/answers.h"
 #include "korvel/handling/routes.h"
 #include "korvel/relchart/chart_editor.h"
+#include "korvel/state/questions.h"
 
 namespace korvel {
 

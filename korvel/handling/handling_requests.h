@@ -3,7 +3,7 @@
 // the user marks the pairs that must get a truck (T) or a conveyor (C).
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "console/script/rig.h"
-#include "korvel/handling/screen_rows.h"
+#include "console/script/screen_rows.h"
 
 namespace korvel {
 namespace {

@@ -3,7 +3,7 @@
 // length and width (inches), weight (pounds) and required daily rate.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

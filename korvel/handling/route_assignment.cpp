@@ -8,6 +8,7 @@
 #include "korvel/handling/handling_iteration.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/routes.h"
+#include "korvel/state/questions.h"
 
 namespace korvel {
 

@@ -9,6 +9,7 @@
 #include "korvel/handling/equipment_economics.h"
 #include "korvel/handling/pallet_loading.h"
 #include "korvel/handling/routes.h"
+#include "korvel/state/questions.h"
 
 namespace korvel {
 

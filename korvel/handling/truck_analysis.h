@@ -4,7 +4,7 @@
 // the trips it makes in a day and the share of its day the route takes.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@
 
 #include "console/script/rig.h"
 #include "korvel/handling/handling_fixture.h"
-#include "korvel/handling/screen_rows.h"
+#include "console/script/screen_rows.h"
 
 namespace korvel {
 namespace {

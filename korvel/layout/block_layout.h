@@ -4,7 +4,7 @@
 // where they lie, every department one connected piece along a spiral.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

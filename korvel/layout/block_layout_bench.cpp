@@ -3,7 +3,7 @@
 
 #include "console/console.h"
 #include "korvel/layout/block_layout.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 #include "korvel/layout/layout_score.h"
 #include "korvel/layout/nodal_placement.h"
 

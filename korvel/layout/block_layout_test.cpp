@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "console/script/rig.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 
 namespace korvel {
 namespace {

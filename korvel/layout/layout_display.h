@@ -4,7 +4,7 @@
 // The dialogues that point at blocks rely on the positions given here.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

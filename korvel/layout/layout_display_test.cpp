@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/script/rig.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 
 namespace korvel {
 namespace {

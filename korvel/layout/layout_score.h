@@ -3,7 +3,7 @@
 // value times the number of blocks between their nearest blocks.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -4,7 +4,7 @@
 
 #include "console/script/rig.h"
 #include "korvel/layout/block_layout.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 
 namespace korvel {
 namespace {

@@ -4,7 +4,7 @@
 // towards the departments they relate to, code by code from A to X.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

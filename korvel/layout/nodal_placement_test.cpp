@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "console/script/rig.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 
 namespace korvel {
 namespace {

@@ -3,7 +3,7 @@
 // of an empty nodal diagram drawn on the graphics page.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

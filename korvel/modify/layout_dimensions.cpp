@@ -5,7 +5,7 @@
 #include "console/numbers.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/nodal_placement.h"
-#include "korvel/modify/numbered_choice.h"
+#include "korvel/state/questions.h"
 
 namespace korvel {
 

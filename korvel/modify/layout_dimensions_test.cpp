@@ -7,7 +7,7 @@
 
 #include "console/numbers.h"
 #include "console/script/rig.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {

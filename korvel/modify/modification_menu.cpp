@@ -9,7 +9,7 @@
 #include "korvel/layout/nodal_placement.h"
 #include "korvel/modify/block_interchange.h"
 #include "korvel/modify/fix_departments.h"
-#include "korvel/modify/numbered_choice.h"
+#include "korvel/state/questions.h"
 #include "korvel/store/saved_layouts.h"
 
 namespace korvel {

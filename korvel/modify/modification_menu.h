@@ -4,7 +4,7 @@
 // interchange blocks, fix a dimension, or no more modifications.
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/script/rig.h"
-#include "korvel/layout/fixtures.h"
+#include "korvel/layout/layout_fixture.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -1,4 +1,4 @@
-#include "facloc/test_fixtures.h"
+#include "facloc/problem_fixture.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,14 +1,22 @@
 #pragma once
-// The question both distance dialogues ask when they need the side of a
-// block in feet.
+// The questions and number forms that several korvel dialogues share.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
+
+/// A number in free format (" 5 ", "-.25 ").
+std::string Num(double value);
+
+/// Asks `prompt` (with a question mark) until the answer, at most two
+/// characters, rounds to a choice 1..last: "* NOT VALID *" for a longer
+/// answer, " ** MUST BE  1 - last" and an empty line for any other number.
+int AskNumberedChoice(console::Console& con, std::string_view prompt, int last);
 
 /// Asks `prompt` (with a question mark) until the answer has at most
 /// `max_chars` characters and rounds to a whole number of 1 to 32767 feet;

@@ -1,4 +1,4 @@
-#include "korvel/distance/feet_per_block.h"
+#include "korvel/state/questions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 #include <gtest/gtest.h>
 
@@ -147,15 +147,6 @@ TEST(ClearHandlingResults, ClearsWhatARunWritesRouteByRouteOnly) {
   EXPECT_EQ(ps.MhAssignment[1][2], "C");
   EXPECT_EQ(ps.TruckDailyOperating[2], 120);
   EXPECT_EQ(ps.TruckMinutes, 481);
-}
-
-TEST(PairNumber, FollowsThePairOrder) {
-  // N = 4: (1,2) (1,3) (1,4) (2,3) (2,4) (3,4)
-  EXPECT_EQ(PairNumber(1, 2, 4), 1);
-  EXPECT_EQ(PairNumber(1, 4, 4), 3);
-  EXPECT_EQ(PairNumber(2, 3, 4), 4);
-  EXPECT_EQ(PairNumber(3, 4, 4), 6);
-  EXPECT_EQ(PairNumber(19, 20, 20), 190);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "korvel/control/problem_state.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel::fixtures {
 

@@ -214,11 +214,4 @@ inline void ClearHandlingResults(ProblemState& ps) {
 /// The silent state: the iteration re-runs without showing anything.
 inline bool IsSilent(const ProblemState& ps) { return ps.IterationMode && !ps.ShowIterations; }
 
-/// A yes or no answer as the dialogues take it: exactly "Y"/"y" or "N"/"n".
-inline bool IsYes(const std::string& answer) { return answer == "Y" || answer == "y"; }
-inline bool IsNo(const std::string& answer) { return answer == "N" || answer == "n"; }
-
-/// The pair number of departments i < j in the pair order (1, 2), (1, 3), ...
-inline int PairNumber(int i, int j, int n) { return (i - 1) * n - i * (i - 1) / 2 + (j - i); }
-
 }  // namespace korvel
