@@ -102,8 +102,7 @@ std::vector<std::string> CellDataLines(const CellProblem& problem) {
   return lines;
 }
 
-bool WriteCellDataFile(const fs::path& work_dir, std::string_view name, const CellProblem& problem,
-                       std::string* err) {
+bool WriteCellDataFile(const fs::path& work_dir, std::string_view name, const CellProblem& problem, std::string* err) {
   fs::path path;
   if (!FilePath(work_dir, name, &path, err)) return false;
   return console::WriteLines(path, CellDataLines(problem), err) || Fail(name, err);

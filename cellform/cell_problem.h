@@ -26,11 +26,11 @@ RealTable MakeTable(int last_row, int last_col);
 inline constexpr int kMaxTableEntries = 16384;
 
 struct CellProblem {
-  float MachineCount = 0;             ///< M, as entered
-  float ComponentCount = 0;           ///< N, as entered
-  float Percentage = 0;               ///< P, a plain multiplier
-  RealTable MachineComponentMatrix;   ///< A(k, m), k = 0..N, m = 0..M; 0 = not visited
-  bool DataChanged = false;           ///< changes made in the change dialogue and not saved
+  float MachineCount = 0;            ///< M, as entered
+  float ComponentCount = 0;          ///< N, as entered
+  float Percentage = 0;              ///< P, a plain multiplier
+  RealTable MachineComponentMatrix;  ///< A(k, m), k = 0..N, m = 0..M; 0 = not visited
+  bool DataChanged = false;          ///< changes made in the change dialogue and not saved
 };
 
 /// A count as a table bound: the nearest whole number, halves to even.

@@ -11,9 +11,9 @@ TEST(TableLimitError, EveryTableMustHoldItsEntries) {
     bool fits;
   };
   const Case cases[] = {
-      {0, 0, true},        {127, 127, true},   {128, 0, false},    {1, 8191, true},  {1, 8192, false},
-      {0, 16383, true},    {0, 16384, false},  {-1, 0, false},     {0, -1, false},   {127.4f, 1, true},
-      {127.5f, 1, false},  {2.5f, 1, true},    {-0.4f, 0, true},   {1e30f, 1, false},
+      {0, 0, true},       {127, 127, true},  {128, 0, false},  {1, 8191, true},   {1, 8192, false},
+      {0, 16383, true},   {0, 16384, false}, {-1, 0, false},   {0, -1, false},    {127.4f, 1, true},
+      {127.5f, 1, false}, {2.5f, 1, true},   {-0.4f, 0, true}, {1e30f, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.machines << " x " << c.components);

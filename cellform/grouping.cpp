@@ -91,8 +91,8 @@ Best BestOf(const Grouping& work, int machine, const std::vector<int>& groups) {
 // Both machines are grouped, in no common group: the better side's machine
 // joins, or each joins the other's group, or the pair starts a group. A side
 // whose groups all give negative means has no group and is no candidate.
-void JoinGroupedPair(Grouping& work, int a, int b, const std::vector<int>& groups_a,
-                     const std::vector<int>& groups_b, float th, float h) {
+void JoinGroupedPair(Grouping& work, int a, int b, const std::vector<int>& groups_a, const std::vector<int>& groups_b,
+                     float th, float h) {
   const Best ba = BestOf(work, b, groups_a);
   const Best bb = BestOf(work, a, groups_b);
   const bool take_b = ba.mean > bb.mean;

@@ -20,10 +20,10 @@ struct PairEntry {
 
 /// The working tables of a grouping run and its result.
 struct Grouping {
-  RealTable PairScore;                        ///< S(i, j) for i < j, 0..M × 0..M
-  std::vector<PairEntry> PairList;            ///< entries 1..NP; entry 0 holds nothing
-  std::vector<std::vector<int>> GroupTable;   ///< groups 1..NG, machines in joining order; group 0 holds nothing
-  std::vector<int> ComponentGroup;            ///< group of components 1..N (0 while there is no group)
+  RealTable PairScore;                       ///< S(i, j) for i < j, 0..M × 0..M
+  std::vector<PairEntry> PairList;           ///< entries 1..NP; entry 0 holds nothing
+  std::vector<std::vector<int>> GroupTable;  ///< groups 1..NG, machines in joining order; group 0 holds nothing
+  std::vector<int> ComponentGroup;           ///< group of components 1..N (0 while there is no group)
 };
 
 /// NG, the number of groups.

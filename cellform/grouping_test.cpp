@@ -38,40 +38,78 @@ TEST(FormGroups, HandTracedProblems) {
       // TH = 1 equals the mean: not enough either.
       {"a mean equal to TH is not enough", 3, 1.0f, {{1, {1, 2, 3}}, {1, {1, 2}}}, {{1, 2}, {1, 3}}, {1, 1}},
       // Pair (1,4): groups 1 and 2 both give machine 4 the mean 1.
-      {"the lower of two equal groups takes the machine", 4, 0.7f, {{1, {1, 2}}, {1, {1, 3, 4}}, {1, {}}, {1, {2, 4}}},
-       {{1, 2, 4}, {1, 3}}, {1, 1, 1, 1}},
+      {"the lower of two equal groups takes the machine",
+       4,
+       0.7f,
+       {{1, {1, 2}}, {1, {1, 3, 4}}, {1, {}}, {1, {2, 4}}},
+       {{1, 2, 4}, {1, 3}},
+       {1, 1, 1, 1}},
       // Pair (2,3): Ba = Bb = 1 = TH, so machine 2 joins machine 3's group.
-      {"both grouped: the candidate joins", 5, 0.5f, {{4, {1, 2}}, {4, {3, 4}}, {2, {2, 3}}, {1, {5}}},
-       {{1, 2}, {3, 4, 2}}, {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 1}},
+      {"both grouped: the candidate joins",
+       5,
+       0.5f,
+       {{4, {1, 2}}, {4, {3, 4}}, {2, {2, 3}}, {1, {5}}},
+       {{1, 2}, {3, 4, 2}},
+       {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 1}},
       // Pair (2,3): Ba = Bb = 2 < TH = 3, both >= H = 2.
-      {"both grouped: each joins the other's group", 5, 1.0f,
-       {{1, {1, 3}}, {1, {2, 4}}, {3, {2, 3}}, {4, {1, 2}}, {4, {3, 4}}, {1, {5}}}, {{1, 2, 3}, {3, 4, 2}},
+      {"both grouped: each joins the other's group",
+       5,
+       1.0f,
+       {{1, {1, 3}}, {1, {2, 4}}, {3, {2, 3}}, {4, {1, 2}}, {4, {3, 4}}, {1, {5}}},
+       {{1, 2, 3}, {3, 4, 2}},
        {1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1}},
       // Pair (2,3): Ba = 2 >= H, Bb = 1.5 < H.
-      {"both grouped: the pair starts a group", 5, 1.0f, {{1, {1, 3}}, {3, {2, 3}}, {4, {1, 2}}, {4, {3, 4}}, {1, {5}}},
-       {{1, 2}, {3, 4}, {2, 3}}, {1, 3, 3, 3, 1, 1, 1, 1, 2, 2, 2, 2, 1}},
+      {"both grouped: the pair starts a group",
+       5,
+       1.0f,
+       {{1, {1, 3}}, {3, {2, 3}}, {4, {1, 2}}, {4, {3, 4}}, {1, {5}}},
+       {{1, 2}, {3, 4}, {2, 3}},
+       {1, 3, 3, 3, 1, 1, 1, 1, 2, 2, 2, 2, 1}},
       // Pair (2,3): Ba = Bb = 1.5, both below H = 2.
-      {"both grouped, both means below H", 5, 1.0f, {{3, {2, 3}}, {4, {1, 2}}, {4, {3, 4}}, {1, {5}}},
-       {{1, 2}, {3, 4}}, {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1}},
+      {"both grouped, both means below H",
+       5,
+       1.0f,
+       {{3, {2, 3}}, {4, {1, 2}}, {4, {3, 4}}, {1, {5}}},
+       {{1, 2}, {3, 4}},
+       {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1}},
       // Pair (2,3) scores 1 < H = 1.5; handled, machine 2 would join group 2.
-      {"a pair below H is skipped", 5, 0.5f, {{6, {1, 2}}, {6, {3, 4}}, {1, {2, 3}}, {1, {5}}}, {{1, 2}, {3, 4}},
+      {"a pair below H is skipped",
+       5,
+       0.5f,
+       {{6, {1, 2}}, {6, {3, 4}}, {1, {2, 3}}, {1, {5}}},
+       {{1, 2}, {3, 4}},
        {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 1, 1}},
       // As "each joins the other's group" without machine 5: all four are
       // grouped after two pairs, so pair (2,3) is never handled.
-      {"the grouping stops once every machine is grouped", 4, 1.0f,
-       {{1, {1, 3}}, {1, {2, 4}}, {3, {2, 3}}, {4, {1, 2}}, {4, {3, 4}}}, {{1, 2}, {3, 4}},
+      {"the grouping stops once every machine is grouped",
+       4,
+       1.0f,
+       {{1, {1, 3}}, {1, {2, 4}}, {3, {2, 3}}, {4, {1, 2}}, {4, {3, 4}}},
+       {{1, 2}, {3, 4}},
        {1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2}},
       // Pair (2,4): groups 1 and 3 both give machine 4 the mean 1; group 3
       // wins, then group 1 = (1 2) is contained in (1 4 2) and goes.
-      {"the later of two equal groups wins for a grouped pair", 5, 1.5f,
-       {{1, {2, 3}}, {1, {}}, {1, {3, 4}}, {1, {1, 2, 4}}}, {{2, 3, 4}, {1, 4, 2}}, {1, 1, 1, 2}},
+      {"the later of two equal groups wins for a grouped pair",
+       5,
+       1.5f,
+       {{1, {2, 3}}, {1, {}}, {1, {3, 4}}, {1, {1, 2, 4}}},
+       {{2, 3, 4}, {1, 4, 2}},
+       {1, 1, 1, 2}},
       // Pair (1,4) makes (4 5 2 1), which contains both (1 2) and (1 5).
-      {"two groups contained after one pair both go", 5, 1.0f,
-       {{1, {1, 2}}, {1, {1, 5}}, {1, {1, 2, 4, 5}}, {1, {4, 5}}}, {{4, 5, 2, 1}}, {1, 1, 1, 1}},
+      {"two groups contained after one pair both go",
+       5,
+       1.0f,
+       {{1, {1, 2}}, {1, {1, 5}}, {1, {1, 2, 4, 5}}, {1, {4, 5}}},
+       {{4, 5, 2, 1}},
+       {1, 1, 1, 1}},
       // Component 7 uses machines 4 and 5, one in group 2 and one in group 3;
       // component 8 uses none.
-      {"equal split and no machine", 6, 0.5f, {{2, {1, 2}}, {2, {3, 4}}, {2, {5, 6}}, {1, {4, 5}}, {1, {}}},
-       {{1, 2}, {3, 4}, {5, 6}}, {1, 1, 2, 2, 3, 3, 2, 1}},
+      {"equal split and no machine",
+       6,
+       0.5f,
+       {{2, {1, 2}}, {2, {3, 4}}, {2, {5, 6}}, {1, {4, 5}}, {1, {}}},
+       {{1, 2}, {3, 4}, {5, 6}},
+       {1, 1, 2, 2, 3, 3, 2, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,7 +143,7 @@ TEST(FormGroups, PublishedInstanceTracedByHand) {
     std::vector<int> component_groups;
   };
   const Case cases[] = {
-      {0.5f, {{1, 4}, {2, 3, 5}}, {2, 1, 2, 1, 1, 1, 2}},      // machine 5 joins (2 3): mean 1.5 > 1
+      {0.5f, {{1, 4}, {2, 3, 5}}, {2, 1, 2, 1, 1, 1, 2}},       // machine 5 joins (2 3): mean 1.5 > 1
       {1.0f, {{1, 4}, {2, 3}, {3, 5}}, {2, 1, 2, 1, 1, 1, 3}},  // 1.5 < TH = 2: a group (3 5)
   };
   for (const Case& c : cases) {
@@ -120,9 +158,9 @@ TEST(FormGroups, PublishedInstanceTracedByHand) {
 TEST(ScorePairs, AddsTheSecondMachinesValueOfEachSharedComponent) {
   CellProblem problem = NewProblem(3, 3, 1);
   RealTable& a = problem.MachineComponentMatrix;
-  a(1, 1) = 2, a(1, 2) = 3;               // S(1,2) gains 3, not 2 or 6
+  a(1, 1) = 2, a(1, 2) = 3;                   // S(1,2) gains 3, not 2 or 6
   a(2, 1) = 1, a(2, 2) = 0.5f, a(2, 3) = -4;  // S(1,2) gains .5, S(1,3) and S(2,3) -4
-  a(3, 2) = 0, a(3, 3) = 7;               // machine 2 unused: nothing
+  a(3, 2) = 0, a(3, 3) = 7;                   // machine 2 unused: nothing
   Grouping work;
   ScorePairs(problem, work);
   EXPECT_EQ(work.PairScore(1, 2), 3.5f);

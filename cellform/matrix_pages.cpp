@@ -78,8 +78,7 @@ void ClearQuestionLine(Console& con) {
 // Asks for the component and machine to correct. A pair outside the matrix,
 // or not on this page, shows its message until a key is pressed and gives
 // nullopt.
-std::optional<std::pair<int, int>> AskCorrection(const CellProblem& problem, const MatrixPage& page,
-                                                 Console& con) {
+std::optional<std::pair<int, int>> AskCorrection(const CellProblem& problem, const MatrixPage& page, Console& con) {
   MoveCursor(con, 23, 2);
   const auto [k, m] = AskTwoNumbers(con, "ENTER COORDINATES FOR CORRECTION JOB NO,M/C NO");
   const int component = Count(k);

@@ -141,9 +141,8 @@ TEST(EnterMatrix, ThePageQuestionBlanksFiftySixColumnsFirst) {
   CellProblem problem = NewProblem(2, 2, 0.75f);
   EXPECT_FALSE(rig.Run([&] { EnterMatrix(problem, rig.con); }));
   EXPECT_EQ(problem.MachineComponentMatrix(1, 1), 5);
-  EXPECT_EQ(Text(rig.Final(), 23),
-            " HAS THE DATA BEEN ENTERD CORRECTLY (Y/N)?" + std::string(15, ' ') + "01" + std::string(5, ' ') +
-                "Percentage = .75");
+  EXPECT_EQ(Text(rig.Final(), 23), " HAS THE DATA BEEN ENTERD CORRECTLY (Y/N)?" + std::string(15, ' ') + "01" +
+                                       std::string(5, ' ') + "Percentage = .75");
 }
 
 TEST(EnterMatrix, CorrectionsOutsideTheMatrixAreRefused) {
@@ -188,7 +187,7 @@ TEST(ChangeInputData, AChangeClearsTheCellFirstAndAsksToSave) {
   struct Case {
     const char* keys;
     bool returned;
-    bool changed;      // the flag afterwards
+    bool changed;  // the flag afterwards
     bool save_asked;
     const char* saved;  // contents of OUT.DAT
   };

@@ -15,7 +15,7 @@ namespace {
 void DrawMenu(Console& con) {
   ClearScreen(con);
   const std::pair<int, const char*> items[] = {
-      {6, "INPUT FROM A FILE  ............ 1"}, {8, "INPUT FROM KEYBOARD ........... 2"},
+      {6, "INPUT FROM A FILE  ............ 1"},  {8, "INPUT FROM KEYBOARD ........... 2"},
       {10, "CHANGE INPUT DATA ............. 3"}, {12, "SAVE CHANGES .................. 4"},
       {14, "RUN THE PROGRAM ............... 5"}, {18, "CHANGE PERCENTAGE ............. 6"},
       {20, "EXIT .......................... 7"},

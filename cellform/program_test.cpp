@@ -14,7 +14,7 @@ using console::Rig;
 using console::Text;
 
 const char* const kMenu[][2] = {
-    {"6", "INPUT FROM A FILE  ............ 1"}, {"8", "INPUT FROM KEYBOARD ........... 2"},
+    {"6", "INPUT FROM A FILE  ............ 1"},  {"8", "INPUT FROM KEYBOARD ........... 2"},
     {"10", "CHANGE INPUT DATA ............. 3"}, {"12", "SAVE CHANGES .................. 4"},
     {"14", "RUN THE PROGRAM ............... 5"}, {"18", "CHANGE PERCENTAGE ............. 6"},
     {"20", "EXIT .......................... 7"},
@@ -60,13 +60,19 @@ TEST(MainMenu, TheRoundedChoiceSelectsTheItem) {
     const char* question;  // where the keys ran out
   };
   const Case cases[] = {
-      {"1", 10, 4, "GIVE THE NAME OF INPUT FILE?"},  {"0", 10, 4, "GIVE THE NAME OF INPUT FILE?"},
-      {"8", 10, 4, "GIVE THE NAME OF INPUT FILE?"},  {"9", 10, 4, "GIVE THE NAME OF INPUT FILE?"},
-      {"255", 10, 4, "GIVE THE NAME OF INPUT FILE?"}, {"-.4", 10, 4, "GIVE THE NAME OF INPUT FILE?"},
+      {"1", 10, 4, "GIVE THE NAME OF INPUT FILE?"},
+      {"0", 10, 4, "GIVE THE NAME OF INPUT FILE?"},
+      {"8", 10, 4, "GIVE THE NAME OF INPUT FILE?"},
+      {"9", 10, 4, "GIVE THE NAME OF INPUT FILE?"},
+      {"255", 10, 4, "GIVE THE NAME OF INPUT FILE?"},
+      {"-.4", 10, 4, "GIVE THE NAME OF INPUT FILE?"},
       {"\r", 10, 4, "GIVE THE NAME OF INPUT FILE?"},  // an empty answer is 0
-      {"2.4", 8, 14, "GIVE THE NUMBER OF MACHINES?"}, {"2.5", 8, 14, "GIVE THE NUMBER OF MACHINES?"},
-      {"3", 23, 2, "DO YOU WANT TO MAKE CHANGES (Y/N)?"}, {"3.5", 15, 4, "GIVE THE DATA FILE NAME?"},
-      {"5", 1, 1, "GIVE OUTPUT FILE NAME?"},          {"6.5", 12, 10, "GIVE THE NEW PERCENTAGE?"},
+      {"2.4", 8, 14, "GIVE THE NUMBER OF MACHINES?"},
+      {"2.5", 8, 14, "GIVE THE NUMBER OF MACHINES?"},
+      {"3", 23, 2, "DO YOU WANT TO MAKE CHANGES (Y/N)?"},
+      {"3.5", 15, 4, "GIVE THE DATA FILE NAME?"},
+      {"5", 1, 1, "GIVE OUTPUT FILE NAME?"},
+      {"6.5", 12, 10, "GIVE THE NEW PERCENTAGE?"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -99,8 +105,8 @@ TEST(MainMenu, TextThatIsNoNumberIsRedone) {
 
 // The two disjoint blocks: components 1-2 use machines 1-2, components 3-4
 // use machines 3-4.
-const std::vector<std::string> kBlocksFile = {" 4 ", " 4 ", " .5 ", " 1  1  0  0 ", " 1  1  0  0 ",
-                                              " 0  0  1  1 ", " 0  0  1  1 "};
+const std::vector<std::string> kBlocksFile = {" 4 ",          " 4 ",          " .5 ",        " 1  1  0  0 ",
+                                              " 1  1  0  0 ", " 0  0  1  1 ", " 0  0  1  1 "};
 
 TEST(Program, LoadRunReportExit) {
   Rig rig("x1\rblocks.dat\rn\r5\rgroups.out\r7\r");

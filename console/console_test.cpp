@@ -70,7 +70,7 @@ TEST(YesNo, OnlyTheWholeOneLetterAnswerCounts) {
     const char* answer;
     bool yes, no;
   };
-  const Case cases[] = {{"Y", true, false}, {"y", true, false}, {"N", false, true}, {"n", false, true},
+  const Case cases[] = {{"Y", true, false},    {"y", true, false},   {"N", false, true},   {"n", false, true},
                         {"yes", false, false}, {"no", false, false}, {" y", false, false}, {"", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);

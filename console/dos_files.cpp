@@ -1,11 +1,11 @@
 #include "console/dos_files.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace console {
 namespace fs = std::filesystem;
@@ -52,8 +52,10 @@ fs::path HostPath(const fs::path& work_dir, std::string_view dos_name) {
     part.clear();
   };
   for (char c : dos_name) {
-    if (c == '\\' || c == '/') take();
-    else part += c;
+    if (c == '\\' || c == '/')
+      take();
+    else
+      part += c;
   }
   take();
   return result;

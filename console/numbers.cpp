@@ -73,8 +73,10 @@ std::string FieldFormat(double value, std::string_view pattern) {
   std::string text(buf);
   if (static_cast<int>(text.size()) > width) {
     // Without room, a value below 1 drops its leading zero (".50").
-    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-    else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+    if (text.rfind("0.", 0) == 0)
+      text.erase(0, 1);
+    else if (text.rfind("-0.", 0) == 0)
+      text.erase(1, 1);
   }
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
   return text;

@@ -69,8 +69,10 @@ Covering CoverZeros(int n, const Matrix& w) {
       cover.no_zero = true;
       return cover;
     }
-    if (entry <= n) cover.row_covered[entry] = true;
-    else cover.col_covered[entry - n] = true;
+    if (entry <= n)
+      cover.row_covered[entry] = true;
+    else
+      cover.col_covered[entry - n] = true;
   } while (AnyUncoveredZero(n, w, cover));
   return cover;
 }
@@ -84,8 +86,10 @@ void Adjust(int n, Matrix& w, const Covering& cover) {
       if (!cover.row_covered[i] && !cover.col_covered[j] && w[i][j] < m) m = w[i][j];
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      if (!cover.row_covered[i] && !cover.col_covered[j]) w[i][j] -= m;
-      else if (cover.row_covered[i] && cover.col_covered[j]) w[i][j] += m;
+      if (!cover.row_covered[i] && !cover.col_covered[j])
+        w[i][j] -= m;
+      else if (cover.row_covered[i] && cover.col_covered[j])
+        w[i][j] += m;
     }
   }
 }

@@ -53,14 +53,12 @@ TEST(BestExchange, TakesTheLargestSavingAndTheFirstPairOnATie) {
       // Facility 1 at location 2 costs 35 more, which outweighs its saving.
       {"variable cost outweighs the flow saving",
        LineOfFive({{0, 35, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}),
-       MakeAssignment({5, 4, 3, 2, 1}),
-       std::pair{2, 5}},
+       MakeAssignment({5, 4, 3, 2, 1}), std::pair{2, 5}},
       // Facility 3 costs 50 where it stands: moving it with facility 1 or 5
       // saves 50 + 20, more than the 30 of the flow alone.
       {"variable cost saving added to the flow saving",
        LineOfFive({{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 50, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}),
-       MakeAssignment({5, 4, 3, 2, 1}),
-       std::pair{1, 3}},
+       MakeAssignment({5, 4, 3, 2, 1}), std::pair{1, 3}},
       {"nothing left to save", LineOfFive(), MakeAssignment({2, 4, 3, 5, 1}), std::nullopt},
       {"a single facility", MakeProblem({{3}}, {{2}}), MakeAssignment({1}), std::nullopt},
   };
@@ -111,7 +109,10 @@ TEST(RunPass, RoundsInSinglePrecisionInTheGivenOrders) {
   // saving of 2^-8 and is taken. Another order of the flow sums misses it,
   // and adding the variable costs first gives 47501.28 for the start.
   const FacilityProblem problem = MakeProblem(
-      {{0, 80.18f, 52.79f, 61.65f}, {80.18f, 0, 65.98f, 34.19f}, {52.79f, 65.98f, 0, 87.42f}, {61.65f, 34.19f, 87.42f, 0}},
+      {{0, 80.18f, 52.79f, 61.65f},
+       {80.18f, 0, 65.98f, 34.19f},
+       {52.79f, 65.98f, 0, 87.42f},
+       {61.65f, 34.19f, 87.42f, 0}},
       {{0, 95.51f, 46.71f, 21.25f}, {95.51f, 0, 46.71f, 21.25f}, {46.71f, 46.71f, 0, 23}, {21.25f, 21.25f, 23, 0}},
       {{2634.85f, 8535.73f, 9796.55f, 5555.65f},
        {2634.85f, 8535.73f, 9796.55f, 5555.65f},

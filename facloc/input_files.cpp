@@ -103,8 +103,8 @@ bool ReadMatrix(InputFile& file, int n, int per_read, Matrix* m, std::string* er
       case ReadResult::kNotANumber:
         return false;
       case ReadResult::kEnded:
-        *err = std::string(file.name) + ": the file ends after line " + std::to_string(file.lines.size()) +
-               " with " + std::to_string(start + taken) + " of its " + std::to_string(n * n) + " values";
+        *err = std::string(file.name) + ": the file ends after line " + std::to_string(file.lines.size()) + " with " +
+               std::to_string(start + taken) + " of its " + std::to_string(n * n) + " values";
         return false;
       case ReadResult::kRead:
         break;

@@ -60,13 +60,17 @@ TEST(RunProgram, KeepsEveryFileWhenOneCannotBeUsed) {
     const char* message;
   };
   const Case cases[] = {
-      {"no distance file", {{"mac.DAT", {"2"}}, {"flow.DAT", four}, {"cost.DAT", four}},
+      {"no distance file",
+       {{"mac.DAT", {"2"}}, {"flow.DAT", four}, {"cost.DAT", four}},
        "facloc4: b:dist.DAT: cannot open: No such file or directory\n"},
-      {"too many facilities", {{"mac.DAT", {"25"}}, {"dist.DAT", four}, {"flow.DAT", four}},
+      {"too many facilities",
+       {{"mac.DAT", {"25"}}, {"dist.DAT", four}, {"flow.DAT", four}},
        "facloc4: b:mac.DAT: line 1: the number of facilities must be a whole number from 1 to 20, not 25\n"},
-      {"short flow file", {{"mac.DAT", {"2"}}, {"dist.DAT", four}, {"flow.DAT", {"1", "2", "3"}}, {"cost.DAT", four}},
+      {"short flow file",
+       {{"mac.DAT", {"2"}}, {"dist.DAT", four}, {"flow.DAT", {"1", "2", "3"}}, {"cost.DAT", four}},
        "facloc4: b:flow.DAT: the file ends after line 3 with 3 of its 4 values\n"},
-      {"bad cost", {{"mac.DAT", {"2"}}, {"dist.DAT", four}, {"flow.DAT", four}, {"cost.DAT", {"1 2", "3 y"}}},
+      {"bad cost",
+       {{"mac.DAT", {"2"}}, {"dist.DAT", four}, {"flow.DAT", four}, {"cost.DAT", {"1 2", "3 y"}}},
        "facloc4: b:cost.DAT: line 2: \"y\" is not a number\n"},
   };
   for (const Case& c : cases) {

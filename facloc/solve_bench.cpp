@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "facloc/program.h"
 #include "facloc/problem_fixture.h"
+#include "facloc/program.h"
 
 namespace facloc {
 namespace {

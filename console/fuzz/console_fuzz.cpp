@@ -20,11 +20,16 @@ namespace {
 console::Key KeyFromByte(unsigned char b) {
   using console::KeyCode;
   switch (b % 16) {
-    case 0: return {KeyCode::Enter, 0};
-    case 1: return {KeyCode::Backspace, 0};
-    case 2: return {KeyCode::Esc, 0};
-    case 3: return {KeyCode::Up, 0};
-    default: break;
+    case 0:
+      return {KeyCode::Enter, 0};
+    case 1:
+      return {KeyCode::Backspace, 0};
+    case 2:
+      return {KeyCode::Esc, 0};
+    case 3:
+      return {KeyCode::Up, 0};
+    default:
+      break;
   }
   const char c = static_cast<char>(32 + b % 95);
   return {KeyCode::Char, c};
@@ -34,12 +39,18 @@ void FuzzLineInput(std::string_view data) {
   std::string script;
   for (unsigned char b : data) {
     const console::Key k = KeyFromByte(b);
-    if (k.code == console::KeyCode::Enter) script += '\r';
-    else if (k.code == console::KeyCode::Backspace) script += "{Bs}";
-    else if (k.code == console::KeyCode::Esc) script += "{Esc}";
-    else if (k.code == console::KeyCode::Up) script += "{Up}";
-    else if (k.ch == '{') script += "{Lbrace}";
-    else script += k.ch;
+    if (k.code == console::KeyCode::Enter)
+      script += '\r';
+    else if (k.code == console::KeyCode::Backspace)
+      script += "{Bs}";
+    else if (k.code == console::KeyCode::Esc)
+      script += "{Esc}";
+    else if (k.code == console::KeyCode::Up)
+      script += "{Up}";
+    else if (k.ch == '{')
+      script += "{Lbrace}";
+    else
+      script += k.ch;
   }
   console::Rig rig(script);
   console::SetTextWindow(rig.con, 20, 25);
@@ -92,9 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (size == 0) return 0;
   const std::string_view data(reinterpret_cast<const char*>(bytes + 1), size - 1);
   switch (bytes[0] % 3) {
-    case 0: FuzzLineInput(data.substr(0, 4096)); break;
-    case 1: FuzzNumbers(data.substr(0, 256)); break;
-    default: FuzzFileReader(data); break;
+    case 0:
+      FuzzLineInput(data.substr(0, 4096));
+      break;
+    case 1:
+      FuzzNumbers(data.substr(0, 256));
+      break;
+    default:
+      FuzzFileReader(data);
+      break;
   }
   return 0;
 }

@@ -55,8 +55,6 @@ const TextScreen& Rig::After(int n) const {
   return Final();
 }
 
-const TextScreen& Rig::AtKey(std::size_t k) const {
-  return k < backend.seen.size() ? backend.seen[k].text : Final();
-}
+const TextScreen& Rig::AtKey(std::size_t k) const { return k < backend.seen.size() ? backend.seen[k].text : Final(); }
 
 }  // namespace console

@@ -12,7 +12,18 @@ namespace console {
 
 /// Line-drawing shapes for the graphics page's rectangles.
 enum class Glyph : std::uint8_t {
-  Char, HLine, VLine, ULCorner, URCorner, LLCorner, LRCorner, LTee, RTee, TTee, BTee, Plus
+  Char,
+  HLine,
+  VLine,
+  ULCorner,
+  URCorner,
+  LLCorner,
+  LRCorner,
+  LTee,
+  RTee,
+  TTee,
+  BTee,
+  Plus
 };
 
 struct TermCell {

@@ -1,10 +1,10 @@
 #include "console/terminal/terminal_backend.h"
 
-#include <cerrno>
-#include <stdexcept>
-
 #include <curses.h>
 #include <term.h>
+
+#include <cerrno>
+#include <stdexcept>
 
 #include "console/terminal/key_map.h"
 
@@ -18,18 +18,30 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 
 chtype GlyphChar(const TermCell& t) {
   switch (t.glyph) {
-    case Glyph::HLine: return ACS_HLINE;
-    case Glyph::VLine: return ACS_VLINE;
-    case Glyph::ULCorner: return ACS_ULCORNER;
-    case Glyph::URCorner: return ACS_URCORNER;
-    case Glyph::LLCorner: return ACS_LLCORNER;
-    case Glyph::LRCorner: return ACS_LRCORNER;
-    case Glyph::LTee: return ACS_LTEE;
-    case Glyph::RTee: return ACS_RTEE;
-    case Glyph::TTee: return ACS_TTEE;
-    case Glyph::BTee: return ACS_BTEE;
-    case Glyph::Plus: return ACS_PLUS;
-    case Glyph::Char: break;
+    case Glyph::HLine:
+      return ACS_HLINE;
+    case Glyph::VLine:
+      return ACS_VLINE;
+    case Glyph::ULCorner:
+      return ACS_ULCORNER;
+    case Glyph::URCorner:
+      return ACS_URCORNER;
+    case Glyph::LLCorner:
+      return ACS_LLCORNER;
+    case Glyph::LRCorner:
+      return ACS_LRCORNER;
+    case Glyph::LTee:
+      return ACS_LTEE;
+    case Glyph::RTee:
+      return ACS_RTEE;
+    case Glyph::TTee:
+      return ACS_TTEE;
+    case Glyph::BTee:
+      return ACS_BTEE;
+    case Glyph::Plus:
+      return ACS_PLUS;
+    case Glyph::Char:
+      break;
   }
   const unsigned char c = static_cast<unsigned char>(t.ch);
   return (c >= 32 && c < 127) ? c : '?';

@@ -3,13 +3,12 @@
 // the mean sent per change.
 
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-
-#include <sys/stat.h>
 
 #include "console/console.h"
 #include "console/terminal/terminal_backend.h"

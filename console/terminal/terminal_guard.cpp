@@ -1,5 +1,10 @@
 #include "console/terminal/terminal_guard.h"
 
+#include <curses.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -7,11 +12,6 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
-
-#include <curses.h>
-#include <term.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace console {
 

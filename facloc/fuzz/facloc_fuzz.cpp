@@ -23,11 +23,16 @@ namespace {
 float ValueFromByte(unsigned char b) {
   constexpr float kBig = std::numeric_limits<float>::max();
   switch (b % 8) {
-    case 0: return kBig;
-    case 1: return -kBig;
-    case 2: return static_cast<float>(b) / 7.0f;
-    case 3: return static_cast<float>(b) * 100003.0f;
-    default: return static_cast<float>(b % 5);
+    case 0:
+      return kBig;
+    case 1:
+      return -kBig;
+    case 2:
+      return static_cast<float>(b) / 7.0f;
+    case 3:
+      return static_cast<float>(b) * 100003.0f;
+    default:
+      return static_cast<float>(b % 5);
   }
 }
 
@@ -81,7 +86,9 @@ void FuzzInputFiles(std::string_view data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view data(reinterpret_cast<const char*>(bytes + 1), size - 1);
-  if (bytes[0] % 2 == 0) FuzzComputation(data);
-  else FuzzInputFiles(data.substr(0, 8192));
+  if (bytes[0] % 2 == 0)
+    FuzzComputation(data);
+  else
+    FuzzInputFiles(data.substr(0, 8192));
   return 0;
 }

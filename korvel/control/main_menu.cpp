@@ -1,5 +1,5 @@
-#include "korvel/control/program.h"
 #include "korvel/control/problem_driver.h"
+#include "korvel/control/program.h"
 
 namespace korvel {
 

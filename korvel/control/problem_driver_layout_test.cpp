@@ -8,8 +8,8 @@
 #include "console/numbers.h"
 #include "console/script/rig.h"
 #include "korvel/control/problem_driver.h"
-#include "korvel/layout/layout_fixture.h"
 #include "korvel/layout/layout_display.h"
+#include "korvel/layout/layout_fixture.h"
 
 namespace korvel {
 namespace {

@@ -162,11 +162,11 @@ const std::string kTypedPlantToScore =
     "\r24\r\r4\r\r12\r\r100\r\r8\r\r8\r\r5\r\r40\r{Esc}"  // attribute grid
     "1\r2\r3\r4\re\rn\r1\r2\r4\r3\re\rn\r"                // routings
     "n\rn"
-    "n\r"                         // shares, chart, values
-    "\r\r"                        // totals
-    "\ry\r\r\r"                   // nodal diagram: every department has a neighbour
-    "n\ry\r10\r12\r8\r6\rn\r\r"   // blocks
-    "\r";                         // the score
+    "n\r"                        // shares, chart, values
+    "\r\r"                       // totals
+    "\ry\r\r\r"                  // nodal diagram: every department has a neighbour
+    "n\ry\r10\r12\r8\r6\rn\r\r"  // blocks
+    "\r";                        // the score
 // No save, no more modifications, distances for 10-foot blocks, handling.
 const std::string kTypedPlant = kTypedPlantToScore + "n\r5\ry\r10\r" + kPlantHandling;
 
@@ -199,7 +199,8 @@ TEST(RunProblem, ASecondProblemTakesUpTheFirstOnesData) {
           "y\r"
           "\r"
           "n\r5\rn\r10\rq\r" +  // measured with the cursor, 10-foot blocks, quit at once and leave
-          kPlantHandling + "n\r");
+          kPlantHandling +
+          "n\r");
   ProblemState ps;
   ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
   const ProblemState plant = SavedPlant();
@@ -244,10 +245,10 @@ TEST(RunProblem, ALayoutSavedInOneRunIsRecalledInTheNext) {
 
 TEST(RunProblem, ARecalledLayoutFixedAnewIsPlacedAndBuiltAgain) {
   Rig rig(
-      "2\r\r"                 // recall layout 0, its score
-      "n\r2\r4\r\r\r\r"         // fix 4 at the top-left node
-      "\ry\r\r\r"               // the nodal diagram
-      "\r"                     // the new layout's score
+      "2\r\r"            // recall layout 0, its score
+      "n\r2\r4\r\r\r\r"  // fix 4 at the top-left node
+      "\ry\r\r\r"        // the nodal diagram
+      "\r"               // the new layout's score
       "n\r5\ry\r10\r" +
       kPlantHandling + "n\r");
   CopySavedPlant(rig.dir.path());

@@ -56,7 +56,7 @@ TEST(MainMenu, DrawsItsTextsInTheirColours) {
 TEST(MainMenu, TakesOnlyItsThreeKeys) {
   struct Case {
     const char* keys;
-    bool returned;  // the program ended
+    bool returned;     // the program ended
     const char* row1;  // first row of the screen after the keys
   };
   const Case cases[] = {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "console/numbers.h"
-#include "korvel/state/questions.h"
 #include "korvel/layout/layout_display.h"
+#include "korvel/state/questions.h"
 #include "korvel/store/input_files.h"
 
 namespace korvel {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/script/rig.h"
-#include "korvel/layout/layout_fixture.h"
 #include "korvel/layout/layout_display.h"
+#include "korvel/layout/layout_fixture.h"
 
 namespace korvel {
 namespace {

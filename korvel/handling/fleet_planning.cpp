@@ -8,8 +8,8 @@
 #include "console/numbers.h"
 #include "korvel/handling/exchange_sort.h"
 #include "korvel/handling/round_up.h"
-#include "korvel/handling/routes.h"
 #include "korvel/handling/route_assignment.h"
+#include "korvel/handling/routes.h"
 
 namespace korvel {
 

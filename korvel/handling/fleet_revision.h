@@ -4,8 +4,8 @@
 // two truck types that cost more than the larger type serving all of them.
 
 #include "console/console.h"
-#include "korvel/state/problem_state.h"
 #include "korvel/handling/route_assignment.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/script/rig.h"
-#include "korvel/handling/conveyor_design.h"
 #include "console/script/screen_rows.h"
+#include "korvel/handling/conveyor_design.h"
 
 namespace korvel {
 namespace {

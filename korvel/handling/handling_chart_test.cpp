@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/script/rig.h"
-#include "korvel/handling/routes.h"
 #include "console/script/screen_rows.h"
+#include "korvel/handling/routes.h"
 #include "korvel/relchart/closeness_codes.h"
 
 namespace korvel {

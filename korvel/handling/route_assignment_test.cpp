@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/script/rig.h"
-#include "korvel/handling/conveyor_design.h"
 #include "console/script/screen_rows.h"
+#include "korvel/handling/conveyor_design.h"
 
 namespace korvel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/script/rig.h"
-#include "korvel/handling/handling_fixture.h"
 #include "console/script/screen_rows.h"
+#include "korvel/handling/handling_fixture.h"
 
 namespace korvel {
 namespace {

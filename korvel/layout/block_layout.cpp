@@ -13,9 +13,7 @@ namespace {
 constexpr int kSweepArms = 80;
 constexpr int kSpiralArms = 120;
 
-bool InFrame(const ProblemState& ps, int r, int c) {
-  return r >= 1 && r <= ps.GridRows && c >= 1 && c <= ps.GridCols;
-}
+bool InFrame(const ProblemState& ps, int r, int c) { return r >= 1 && r <= ps.GridRows && c >= 1 && c <= ps.GridCols; }
 
 // Calls visit (r, c) for each frame cell on a square spiral around the
 // start (the start itself excluded), until visit returns true. The walk

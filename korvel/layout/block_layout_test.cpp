@@ -351,8 +351,22 @@ TEST(LayBlocks, MachineShop) {
   for (int r = 7; r <= 10; ++r)
     for (int c = 17; c <= 21; ++c) four.insert({r, c});
   EXPECT_EQ(CellsOf(ps, 4), four);
-  EXPECT_EQ(CellsOf(ps, 2), (Cells{{6, 22}, {6, 23}, {6, 24}, {6, 25}, {7, 22}, {7, 23}, {7, 24}, {8, 22}, {8, 23},
-                                   {8, 24}, {9, 22}, {9, 23}, {9, 24}, {10, 22}, {10, 23}, {10, 24}}));
+  EXPECT_EQ(CellsOf(ps, 2), (Cells{{6, 22},
+                                   {6, 23},
+                                   {6, 24},
+                                   {6, 25},
+                                   {7, 22},
+                                   {7, 23},
+                                   {7, 24},
+                                   {8, 22},
+                                   {8, 23},
+                                   {8, 24},
+                                   {9, 22},
+                                   {9, 23},
+                                   {9, 24},
+                                   {10, 22},
+                                   {10, 23},
+                                   {10, 24}}));
   for (int d = 1; d <= 10; ++d) {
     SCOPED_TRACE(d);
     const Cells cells = CellsOf(ps, d);

@@ -16,7 +16,7 @@ TEST(DepartmentColours, EightAndSixteenToTwentyDifferOnTheTwoPictures) {
   struct Case {
     int dept, nodal, layout;
   };
-  const Case cases[] = {{0, 0, 0},   {1, 1, 1},   {7, 7, 7},  {8, 8, 9},  {9, 9, 9},  {15, 15, 15},
+  const Case cases[] = {{0, 0, 0},  {1, 1, 1},  {7, 7, 7},  {8, 8, 9},  {9, 9, 9}, {15, 15, 15},
                         {16, 1, 3}, {17, 2, 4}, {18, 3, 5}, {19, 4, 6}, {20, 5, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dept);
@@ -51,8 +51,8 @@ TEST(ShowNodalDiagram, NodesAtTheirPlacesInTheirColours) {
   struct Colour {
     int row, col, fg;
   };
-  const Colour colours[] = {{2, 6, 1}, {5, 16, 8}, {11, 5, 1}, {11, 6, 1}, {11, 11, 2}, {11, 16, 3},
-                            {11, 21, 4}, {14, 25, 5}, {14, 26, 5}, {8, 26, 15}};
+  const Colour colours[] = {{2, 6, 1},   {5, 16, 8},  {11, 5, 1},  {11, 6, 1},  {11, 11, 2},
+                            {11, 16, 3}, {11, 21, 4}, {14, 25, 5}, {14, 26, 5}, {8, 26, 15}};
   for (const Colour& c : colours) EXPECT_EQ(At(shown, c.row, c.col).fg, c.fg) << c.row << "," << c.col;
   EXPECT_EQ(Text(shown, 17), "IMPORTANT: Do ALL the dept's have at least one other dept. to their right, left");
   EXPECT_EQ(Text(shown, 18), "top OR bottom?");
@@ -73,11 +73,8 @@ TEST(ShowNodalDiagram, TheNeighbourQuestionTakesYOrN) {
     bool finished;  // the keys were enough
   };
   const Case cases[] = {
-      {"\rY\r\r\r", true, true},
-      {"\rn\r", false, true},
-      {"\rN\r", false, true},
-      {"\rmaybe\rn\r", false, true},
-      {"\ryes\r", false, false},
+      {"\rY\r\r\r", true, true},     {"\rn\r", false, true},    {"\rN\r", false, true},
+      {"\rmaybe\rn\r", false, true}, {"\ryes\r", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -157,8 +154,8 @@ TEST(ShowLayout, BlocksAtTheirPlacesInTheirColours) {
   struct Colour {
     int col, fg;
   };
-  const Colour colours[] = {{6, 1}, {20, 9}, {19, 9}, {21, 9}, {22, 9}, {35, 3}, {36, 3}, {43, 7}, {44, 7},
-                            {79, 9}, {80, 9}, {45, 0}, {46, 0}};
+  const Colour colours[] = {{6, 1},  {20, 9}, {19, 9}, {21, 9}, {22, 9}, {35, 3}, {36, 3},
+                            {43, 7}, {44, 7}, {79, 9}, {80, 9}, {45, 0}, {46, 0}};
   for (const Colour& c : colours) EXPECT_EQ(At(s, 4, c.col).fg, c.fg) << c.col;
   EXPECT_EQ(At(s, 4, 45).ch, ' ');
   EXPECT_EQ(s.pen.fg, 7);

@@ -14,12 +14,18 @@ namespace korvel::fixtures {
 
 inline int16 DefaultValue(char code) {
   switch (code) {
-    case 'A': return 4;
-    case 'E': return 3;
-    case 'I': return 2;
-    case 'O': return 1;
-    case 'X': return -1;
-    default: return 0;
+    case 'A':
+      return 4;
+    case 'E':
+      return 3;
+    case 'I':
+      return 2;
+    case 'O':
+      return 1;
+    case 'X':
+      return -1;
+    default:
+      return 0;
   }
 }
 
@@ -50,8 +56,7 @@ inline ProblemState Problem(const std::vector<std::string>& chart, const std::ve
 }
 
 /// Sets NodalSize, NodalCentre, the diagram and its copy; rows of nodes.
-inline void SetDiagram(ProblemState& ps, const std::vector<std::vector<int>>& nodes, int centre_row,
-                       int centre_col) {
+inline void SetDiagram(ProblemState& ps, const std::vector<std::vector<int>>& nodes, int centre_row, int centre_col) {
   ps.NodalSize = static_cast<int16>(nodes.size());
   ps.NodalCentre = {static_cast<int16>(centre_row), static_cast<int16>(centre_col)};
   for (std::size_t i = 0; i < nodes.size(); ++i)

@@ -48,8 +48,7 @@ void ScoreLayout(ProblemState& ps) {
   }
   int16 score = 0;
   for (int d1 = 1; d1 < n; ++d1)
-    for (int d2 = d1 + 1; d2 <= n; ++d2)
-      score = console::Wrap16(score + ps.RelValue[d1][d2] * ps.BlockGap[d1][d2]);
+    for (int d2 = d1 + 1; d2 <= n; ++d2) score = console::Wrap16(score + ps.RelValue[d1][d2] * ps.BlockGap[d1][d2]);
   ps.LayoutScore = score;
 }
 

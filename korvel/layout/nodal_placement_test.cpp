@@ -27,7 +27,7 @@ TEST(ComputeNodalSize, SmallestSquareAndItsCentre) {
   struct Case {
     int depts, size, centre;
   };
-  const Case cases[] = {{1, 1, 1}, {2, 2, 2}, {4, 2, 2},  {5, 3, 2},  {9, 3, 2},
+  const Case cases[] = {{1, 1, 1},  {2, 2, 2},  {4, 2, 2},  {5, 3, 2}, {9, 3, 2},
                         {10, 4, 3}, {16, 4, 3}, {17, 5, 3}, {20, 5, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depts);
@@ -86,13 +86,7 @@ TEST(FindRelated, HigherDepartmentsFirstThenLower) {
     std::vector<int> found;
   };
   const Case cases[] = {
-      {0, 9, {3, 4}},
-      {4, 9, {10}},
-      {4, 4, {3}},
-      {3, 5, {8, 3}},
-      {2, 4, {5, 8, 2}},
-      {-1, 7, {9}},
-      {4, 6, {5}},
+      {0, 9, {3, 4}}, {4, 9, {10}}, {4, 4, {3}}, {3, 5, {8, 3}}, {2, 4, {5, 8, 2}}, {-1, 7, {9}}, {4, 6, {5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " around " << c.dept);

@@ -84,9 +84,11 @@ TEST(InterchangeBlocks, TwoBlocksChangeDepartments) {
     Rows rows;
   };
   const Case cases[] = {
-      {"a block with an empty one", "X1,A1\rX3,A1\r",
+      {"a block with an empty one",
+       "X1,A1\rX3,A1\r",
        {"0443333", "4443333", "4112222", "0112222", "1112222", "1110000"}},
-      {"lower case, blanks around", "x6 , a3\r X1,a7\r",
+      {"lower case, blanks around",
+       "x6 , a3\r X1,a7\r",
        {"4443331", "4443333", "0112222", "0112222", "1112222", "1130000"}},
       {"two of one department", "X1,A1\rX2,A2\r", PlantLayoutRows()},
   };
@@ -138,7 +140,9 @@ TEST(InterchangeBlocks, CoordinatesOutsideTheLayoutAreRefused) {
       EXPECT_FALSE(rig.Run([&] { InterchangeBlocks(ps, rig.con); }));
       const console::TextScreen& s = rig.Final();
       EXPECT_EQ(Text(s, 23), "Check your coordinates!");
-      EXPECT_EQ(Text(s, second ? 21 : 20).rfind(second ? "ROW and COLUMN for the SECOND block" : "ROW and COLUMN for the FIRST block", 0), 0u);
+      EXPECT_EQ(Text(s, second ? 21 : 20)
+                    .rfind(second ? "ROW and COLUMN for the SECOND block" : "ROW and COLUMN for the FIRST block", 0),
+                0u);
       EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
     }
   }
@@ -158,12 +162,11 @@ TEST(InterchangeBlocks, TwoGroupsChangePairByPairFromTheLeft) {
     Rows rows;
   };
   const Case cases[] = {
-      {"rows 1 and 5", "X1,A1\rA3\rX5,A5\rA7\r",
-       {"2223333", "4443333", "0112222", "0112222", "1112444", "1110000"}},
-      {"overlapping on row 3", "X3,A1\rA3\rX3,A2\rA4\r",
+      {"rows 1 and 5", "X1,A1\rA3\rX5,A5\rA7\r", {"2223333", "4443333", "0112222", "0112222", "1112444", "1110000"}},
+      {"overlapping on row 3",
+       "X3,A1\rA3\rX3,A2\rA4\r",
        {"4443333", "4443333", "1120222", "0112222", "1112222", "1110000"}},
-      {"one block each", "X6,A7\rA7\rX1,A1\rA1\r",
-       {"0443333", "4443333", "0112222", "0112222", "1112222", "1110004"}},
+      {"one block each", "X6,A7\rA7\rX1,A1\rA1\r", {"0443333", "4443333", "0112222", "0112222", "1112222", "1110004"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -192,17 +195,13 @@ TEST(InterchangeBlocks, GroupQuestionsRefuseWithTheirMessages) {
   };
   const Case cases[] = {
       {"a first element outside", "X7,A1\r", 20,
-       "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X7,A1",
-       "CHECK YOUR COORDINATES!"},
+       "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X7,A1", "CHECK YOUR COORDINATES!"},
       {"a last column left of the first", "X3,A3\rA1\r", 21,
-       "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X3,A3",
-       "Check your coordinates!"},
+       "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X3,A3", "Check your coordinates!"},
       {"a last column outside", "X3,A3\rA8\r", 21,
-       "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X3,A3",
-       "Check your coordinates!"},
+       "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X3,A3", "Check your coordinates!"},
       {"a second first element as a row", "X3,A3\rA4\rA1,A1\r", 22,
-       "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X3,A3",
-       "CHECK YOUR COORDINATES!"},
+       "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X3,A3", "CHECK YOUR COORDINATES!"},
       {"a second group reversed", "X3,A3\rA4\rX5,A5\rA4\r", 23,
        "ROW and COLUMN for the first element of the FIRST group --,--(e.g. X0,B1)? X3,A3",
        "COLUMN position for the last element of the SECOND group -- (e.g. A5)? A4"},

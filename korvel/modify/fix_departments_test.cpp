@@ -88,7 +88,8 @@ TEST(FixDepartments, DrawsARectanglePerNodeAndAtLeastTwoByTwo) {
     int size;
     bool node22, node33, node55;  // a corner of each is drawn
   };
-  const Case cases[] = {{1, true, false, false}, {2, true, false, false}, {4, true, true, false}, {5, true, true, true}};
+  const Case cases[] = {
+      {1, true, false, false}, {2, true, false, false}, {4, true, true, false}, {5, true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
     Rig rig(Enters(c.size * c.size));

@@ -87,14 +87,14 @@ TEST(ChangeLayoutDimensions, RefusesBadAnswersAndAsksAgain) {
       {"1\r17\r", 0, 36, 6, 7, "exceeds allowed width"},
       {"2\r2\r", 0, 36, 6, 7, "too small"},
       {"2\r39\r", 0, 36, 6, 7, "exceeds allowed length"},
-      {"1\r7\r", 0, 300, 16, 38, " ==>> too small, LAYOUT can not fit in! "},   // 7 × 38 = 266
-      {"2\r37\r", 0, 300, 8, 38, " ==>> too small, LAYOUT can not fit in!"},    // 8 × 37 = 296
+      {"1\r7\r", 0, 300, 16, 38, " ==>> too small, LAYOUT can not fit in! "},  // 7 × 38 = 266
+      {"2\r37\r", 0, 300, 8, 38, " ==>> too small, LAYOUT can not fit in!"},   // 8 × 37 = 296
       {"1\r12345\r", 20, 36, 6, 7, "* NOT VALID *"},
       {"1\r9999\r", 20, 36, 6, 7, "exceeds allowed width"},
       {"1\r20\r", 20, 36, 6, 7, "too small"},
       {"1\r30\r", 20, 36, 6, 7, " ==>> too small, LAYOUT can not fit in! "},   // 1.5 blocks to 2: 14
-      {"1\r250\r", 20, 85, 6, 7, " ==>> too small, LAYOUT can not fit in! "},   // 12.5 to 12: 84 blocks
-      {"2\r1E9\r", 20, 36, 6, 7, "exceeds allowed length"},                      // never wrapped to 16 bits
+      {"1\r250\r", 20, 85, 6, 7, " ==>> too small, LAYOUT can not fit in! "},  // 12.5 to 12: 84 blocks
+      {"2\r1E9\r", 20, 36, 6, 7, "exceeds allowed length"},                    // never wrapped to 16 bits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -92,14 +92,10 @@ TEST(InterchangeDepartments, RefusesBadDepartmentsAndAsksAgain) {
     const char* message;
   };
   const Case cases[] = {
-      {"123,1", " ... VALUE(S) OUT OF RANGE / INVALID "},
-      {"1,123", " ... VALUE(S) OUT OF RANGE / INVALID "},
-      {"0,1", "first DEPT. OUT OF RANGE / INVALID"},
-      {"5,1", "first DEPT. OUT OF RANGE / INVALID"},
-      {"x,1", "first DEPT. OUT OF RANGE / INVALID"},
-      {"1,5", "second DEPT. OUT OF RANGE / INVALID"},
-      {"1", "second DEPT. OUT OF RANGE / INVALID"},
-      {"1,-1", "second DEPT. OUT OF RANGE / INVALID"},
+      {"123,1", " ... VALUE(S) OUT OF RANGE / INVALID "}, {"1,123", " ... VALUE(S) OUT OF RANGE / INVALID "},
+      {"0,1", "first DEPT. OUT OF RANGE / INVALID"},      {"5,1", "first DEPT. OUT OF RANGE / INVALID"},
+      {"x,1", "first DEPT. OUT OF RANGE / INVALID"},      {"1,5", "second DEPT. OUT OF RANGE / INVALID"},
+      {"1", "second DEPT. OUT OF RANGE / INVALID"},       {"1,-1", "second DEPT. OUT OF RANGE / INVALID"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);

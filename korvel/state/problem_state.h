@@ -28,23 +28,23 @@ inline constexpr int kMaxBlocks = 608;
 /// new problem reads back, the iteration counters, and the handling tables
 /// that a later handling run overwrites.
 struct RunMarks {
-  bool ReuseMark = false;    ///< the reuse question was answered yes once in this run
-  std::string ReuseInput;    ///< answer to the reuse question of the current problem
-  std::string SaveInput;     ///< answer to the save question of the current problem
-  bool IterationMode = false;       ///< the handling-cost iteration is re-running the driver
-  bool ShowIterations = true;       ///< the re-runs are shown (off: silent)
-  bool IterationConverged = false;  ///< the iteration has ended
-  int16 PassNumber = 0;             ///< pass counter of the iteration; never reset
-  int16 ChartsMade = 0;             ///< handling-cost charts made in the run; never reset
-  real32 FirstTotal = 0;            ///< total handling cost of the run's first pass
-  int16 DistanceBlockSide = 0;      ///< feet per block of the computed distances, kept for the run
-  Table2<std::string, 22, 22> MhAssignment{};  ///< "T", "C" or empty per pair
-  Table<int16, kMaxPairs> RequestedHandling{};  ///< per route: 8 conveyor, 4 truck, 0 none
+  bool ReuseMark = false;                              ///< the reuse question was answered yes once in this run
+  std::string ReuseInput;                              ///< answer to the reuse question of the current problem
+  std::string SaveInput;                               ///< answer to the save question of the current problem
+  bool IterationMode = false;                          ///< the handling-cost iteration is re-running the driver
+  bool ShowIterations = true;                          ///< the re-runs are shown (off: silent)
+  bool IterationConverged = false;                     ///< the iteration has ended
+  int16 PassNumber = 0;                                ///< pass counter of the iteration; never reset
+  int16 ChartsMade = 0;                                ///< handling-cost charts made in the run; never reset
+  real32 FirstTotal = 0;                               ///< total handling cost of the run's first pass
+  int16 DistanceBlockSide = 0;                         ///< feet per block of the computed distances, kept for the run
+  Table2<std::string, 22, 22> MhAssignment{};          ///< "T", "C" or empty per pair
+  Table<int16, kMaxPairs> RequestedHandling{};         ///< per route: 8 conveyor, 4 truck, 0 none
   Table<std::int32_t, kMaxPairs> ConveyorDailyCost{};  ///< per route, dollars a day; 32000 = not feasible
-  Table<int16, kMaxPairs> RouteTruckShortfall{};  ///< per route: largest truck type too small
-  int16 NextLayoutNumber = 0;     ///< number (0..9) the next saved layout gets
-  int16 LayoutsSaved = 0;         ///< layouts saved in the run, at most 10
-  bool DimensionsVisited = false;  ///< the dimension dialogue has ended once in the run
+  Table<int16, kMaxPairs> RouteTruckShortfall{};       ///< per route: largest truck type too small
+  int16 NextLayoutNumber = 0;                          ///< number (0..9) the next saved layout gets
+  int16 LayoutsSaved = 0;                              ///< layouts saved in the run, at most 10
+  bool DimensionsVisited = false;                      ///< the dimension dialogue has ended once in the run
 };
 
 /// Work tables and marks of the nodal placement.

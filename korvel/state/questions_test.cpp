@@ -19,24 +19,14 @@ TEST(AskFeetPerBlock, TakesAShortAnswerOfAtLeastOneFootRounded) {
     int side;
   };
   const Case cases[] = {
-      {"20\r", "", 20},
-      {"999\r", "", 999},
-      {" 7 \r", "", 7},
-      {"7.\r", "", 7},
-      {"2.5\r", "", 2},  // a half goes to the even side
-      {"1.5\r", "", 2},
-      {"1000\r20\r", "long", 20},
-      {"1e3\r", "", 1000},
-      {"3e4\r", "", 30000},
-      {"4e4\r20\r", "long", 20},  // no 16-bit side holds it
-      {"9e9\r20\r", "long", 20},
-      {"0\r20\r", "small", 20},
-      {"\r20\r", "small", 20},
+      {"20\r", "", 20},          {"999\r", "", 999},         {" 7 \r", "", 7},
+      {"7.\r", "", 7},           {"2.5\r", "", 2},  // a half goes to the even side
+      {"1.5\r", "", 2},          {"1000\r20\r", "long", 20}, {"1e3\r", "", 1000},
+      {"3e4\r", "", 30000},      {"4e4\r20\r", "long", 20},  // no 16-bit side holds it
+      {"9e9\r20\r", "long", 20}, {"0\r20\r", "small", 20},   {"\r20\r", "small", 20},
       {"ab\r20\r", "small", 20},  // not a number counts as 0
       {".4\r20\r", "small", 20},  // rounds to 0
-      {".5\r20\r", "small", 20},
-      {"-5\r20\r", "small", 20},
-      {"0\r1000\r\r5\r", "small", 5},
+      {".5\r20\r", "small", 20}, {"-5\r20\r", "small", 20},  {"0\r1000\r\r5\r", "small", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers);

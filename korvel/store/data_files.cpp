@@ -8,8 +8,7 @@
 
 namespace korvel {
 
-bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines,
-                  std::string* err) {
+bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines, std::string* err) {
   if (console::ReadLines(console::HostPath(con.work_dir, dos_name), lines, err)) return true;
   *err = std::string(dos_name) + ": " + *err;
   return false;

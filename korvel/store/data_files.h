@@ -27,8 +27,7 @@ bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::
                    std::string* err);
 
 /// Reads the lines of a data file. False with a reason naming the file.
-bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines,
-                  std::string* err);
+bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines, std::string* err);
 
 /// Reads the first `count` lines of a data file. False with a reason naming
 /// the file when it is missing or shorter.

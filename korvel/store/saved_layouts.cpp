@@ -78,8 +78,7 @@ bool ReadSavedLayout(ProblemState& ps, Console& con, std::string* err) {
   for (int i = 1, v = 0; i <= s; ++i)
     for (int j = 1; j <= s; ++j, ++v) ps.NodalDiagram[i][j] = ps.NodalCopy[i][j] = values[v];
   const int rows = ps.GridRows, cols = ps.GridCols;
-  if (!ReadWholeNumbers(con, SavedLayoutFile("LAYOUT", k), rows * cols, 0, n, "department", &values, err))
-    return false;
+  if (!ReadWholeNumbers(con, SavedLayoutFile("LAYOUT", k), rows * cols, 0, n, "department", &values, err)) return false;
   for (int r = 1, v = 0; r <= rows; ++r)
     for (int c = 1; c <= cols; ++c, ++v) ps.LayoutGrid[r][c] = values[v];
   std::vector<double> score;

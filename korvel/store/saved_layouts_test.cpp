@@ -225,8 +225,8 @@ TEST(LoadSavedProblemWithLayout, GivesBackWhatWasSavedInThisRunAndTheNext) {
 
 TEST(LoadSavedProblemWithLayout, ABadFileIsNamedAndNothingIsTaken) {
   struct Case {
-    const char* keys;  // the layout number, then Enter after the message
-    const char* file;  // under DATA
+    const char* keys;                // the layout number, then Enter after the message
+    const char* file;                // under DATA
     std::vector<std::string> lines;  // written over the fixture's; none: removed
     const char* reason;
   };
@@ -243,11 +243,15 @@ TEST(LoadSavedProblemWithLayout, ABadFileIsNamedAndNothingIsTaken) {
       {"\r\r", "LS.DAT", {}, "A:\\DATA\\LS.DAT: cannot open"},
       {"\r\r", "LS.DAT", {" 3 "}, "A:\\DATA\\LS.DAT: holds no nodal size for 4 departments"},
       {"\r\r", "LS.DAT", {" 13 "}, "A:\\DATA\\LS.DAT: line 1 holds no nodal size from 1 to 12"},
-      {"\r\r", "NODAL0.DAT", {" 4 ", " 3 ", " 5 ", " 2 "}, "A:\\DATA\\NODAL0.DAT: line 3 holds no department from 0 to 4"},
+      {"\r\r",
+       "NODAL0.DAT",
+       {" 4 ", " 3 ", " 5 ", " 2 "},
+       "A:\\DATA\\NODAL0.DAT: line 3 holds no department from 0 to 4"},
       {"\r\r", "NODAL0.DAT", {" 4 ", " 3 ", " 1 "}, "A:\\DATA\\NODAL0.DAT: the file ends at line 4 of 4"},
       {"\r\r", "LAYOUT0.DAT", std::vector<std::string>(42, "-1 "),
        "A:\\DATA\\LAYOUT0.DAT: line 1 holds no department from 0 to 4"},
-      {"\r\r", "LAYOUT0.DAT", std::vector<std::string>(41, " 1 "), "A:\\DATA\\LAYOUT0.DAT: the file ends at line 42 of 42"},
+      {"\r\r", "LAYOUT0.DAT", std::vector<std::string>(41, " 1 "),
+       "A:\\DATA\\LAYOUT0.DAT: the file ends at line 42 of 42"},
       {"\r\r", "SCORE0.DAT", {"one"}, "A:\\DATA\\SCORE0.DAT: line 1 holds no number"},
   };
   for (const Case& c : cases) {

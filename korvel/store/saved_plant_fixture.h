@@ -28,17 +28,17 @@ namespace korvel {
 /// each of the four conveyors kept; every truck figure at its default and no
 /// table of capacities; the handling chart's shares kept and no iteration.
 inline const std::string kPlantHandling =
-    "n\r"                                                  // no handling requests
-    "\r"                                                   // run the conveyor routine
-    "36\r50\r1000\r\r"                                    // conveyor limits
-    "\r\r\r\r"                                             // life, salvage, interest, hourly cost
-    "n\rn\rn\rn\r"                                         // four conveyors, each cost kept
-    "\r\r"                                                 // truck routine, truck efficiency
-    "\r\r\r\r\rn\rn\r\r\r\r\r\rn\r"                          // type 1, no capacity table
-    "\r\r\r\r\rn\r\r\r\r\r\rn\r"                            // type 2
-    "\r\r\r\r\rn\r\r\r\r\r\rn\r"                            // type 3
-    "\r\r\r\r\rn\r\r\r\r\r\rn\r"                            // type 4
-    "\rn\r\rn\r";                                          // route list, chart shares, chart, no iteration
+    "n\r"                            // no handling requests
+    "\r"                             // run the conveyor routine
+    "36\r50\r1000\r\r"               // conveyor limits
+    "\r\r\r\r"                       // life, salvage, interest, hourly cost
+    "n\rn\rn\rn\r"                   // four conveyors, each cost kept
+    "\r\r"                           // truck routine, truck efficiency
+    "\r\r\r\r\rn\rn\r\r\r\r\r\rn\r"  // type 1, no capacity table
+    "\r\r\r\r\rn\r\r\r\r\r\rn\r"     // type 2
+    "\r\r\r\r\rn\r\r\r\r\r\rn\r"     // type 3
+    "\r\r\r\r\rn\r\r\r\r\r\rn\r"     // type 4
+    "\rn\r\rn\r";                    // route list, chart shares, chart, no iteration
 
 /// Copies the plant's saved files (a DATA folder) into `dir`.
 inline void CopySavedPlant(const std::filesystem::path& dir) {
