@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # ./go run    builds and runs the layout program korvel3
-# ./go test   builds and runs every test: unit, dialogue and end-to-end,
-#             again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# ./go test   checks the formatting, builds and runs every test (unit,
+#             dialogue and end-to-end), again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #             and the fuzz targets for a bounded time
 # ./go build  only builds (build/bin/korvel3, cellform, facloc4)
 # Missing tools and libraries are installed first with apt-get.
@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 root=$PWD
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev tmux)
+packages=(g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev clang-format tmux)
 
 install_missing() {
   local missing=()
@@ -26,35 +26,38 @@ install_missing() {
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {  # dir, cmake options...
-  local dir=$1
+configure_and_build() {  # preset (CMakePresets.json), cmake options...
+  local preset=$1
   shift
-  cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$root/$dir" -j "$jobs"
+  (cd "$root" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset" -j "$jobs")
 }
 
-run_tests() {  # dir
-  (cd "$root/$1" && ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 600)
+check_format() {  # every C++ source as .clang-format lays it out
+  (cd "$root" && find console korvel cellform facloc \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run -Werror)
+}
+
+run_tests() {  # preset
+  (cd "$root" && ctest --preset "$1" -j "$jobs")
 }
 
 case "${1:-}" in
   run)
     install_missing
-    configure_and_build build -DFP_TESTS=OFF
+    configure_and_build plain -DFP_TESTS=OFF
     exec "$root/build/bin/korvel3"
     ;;
   build)
     install_missing
-    configure_and_build build -DFP_TESTS=ON
+    configure_and_build plain
     ;;
   test)
     install_missing
-    configure_and_build build -DFP_TESTS=ON
-    run_tests build
-    configure_and_build build-sanitize -DFP_TESTS=ON -DFP_SANITIZE=ON
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
-    configure_and_build build-fuzz -DFP_TESTS=OFF -DFP_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
-    run_tests build-fuzz
+    check_format
+    for preset in plain sanitize fuzz; do
+      configure_and_build "$preset"
+      run_tests "$preset"
+    done
     echo "all tests passed"
     ;;
   *)
