@@ -2,11 +2,15 @@
 #include <filesystem>
 #include <iostream>
 
+#include "facloc/options.h"
 #include "facloc/program.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const auto options = facloc::ReadOptions({argv + 1, argv + argc}, std::cout, std::cerr);
+  if (const int* status = std::get_if<int>(&options)) return *status;
   try {
-    return facloc::RunProgram(std::filesystem::current_path(), std::cout, std::cerr);
+    return facloc::RunProgram(std::filesystem::current_path(), std::get<facloc::Options>(options), std::cout,
+                              std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "facloc4: " << e.what() << '\n';
     return 1;

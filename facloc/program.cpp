@@ -18,7 +18,7 @@ void Solve(const FacilityProblem& problem, std::ostream& out) {
   PrintPhaseLine(out, first.evaluations.back().TC < second.evaluations.back().TC ? 1 : 2);
 }
 
-int RunProgram(const std::filesystem::path& work_dir, std::ostream& out, std::ostream& err) {
+int RunProgram(const std::filesystem::path& work_dir, const Options& options, std::ostream& out, std::ostream& err) {
   FacilityProblem problem;
   std::string reason;
   if (!ReadProblem(work_dir, &problem, &reason)) {
@@ -33,7 +33,7 @@ int RunProgram(const std::filesystem::path& work_dir, std::ostream& out, std::os
     err << "facloc4: the report could not be written; the input files are kept\n";
     return 1;
   }
-  if (!RemoveInputFiles(work_dir, problem.HasCostFile, &reason)) {
+  if (!options.keep && !RemoveInputFiles(work_dir, problem.HasCostFile, &reason)) {
     err << "facloc4: " << reason << '\n';
     return 1;
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "facloc/options.h"
 #include "facloc/problem.h"
 
 namespace facloc {
@@ -14,8 +15,9 @@ namespace facloc {
 void Solve(const FacilityProblem& problem, std::ostream& out);
 
 /// Reads the input files in `work_dir`, writes the report to `out` and then
-/// deletes the files. A file that cannot be used is named on `err` and all
-/// files stay. Returns the exit status: 0, or 1 after a message on `err`.
-int RunProgram(const std::filesystem::path& work_dir, std::ostream& out, std::ostream& err);
+/// deletes the files (unless `options.keep`). A file that cannot be used is
+/// named on `err` and all files stay. Returns the exit status: 0, or 1 after
+/// a message on `err`.
+int RunProgram(const std::filesystem::path& work_dir, const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace facloc

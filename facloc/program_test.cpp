@@ -45,11 +45,23 @@ TEST(RunProgram, PrintsTheReportAndDeletesTheInputFiles) {
     WriteInputFiles(dir, c.problem);
     dir.Write("notes.txt", {"kept"});
     std::ostringstream out, err;
-    EXPECT_EQ(RunProgram(dir.path(), out, err), 0);
+    EXPECT_EQ(RunProgram(dir.path(), {}, out, err), 0);
     EXPECT_EQ(out.str(), Report(c.problem));
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(Contents(dir), (std::map<std::string, std::string>{{"notes.txt", "kept\r\n"}}));
   }
+}
+
+TEST(RunProgram, KeepDeletesNothingAndReportsTheSame) {
+  const FacilityProblem problem = MakeProblem({{0, 3}, {3, 0}}, {{0, 1}, {2, 0}}, {{1, 5}, {4, 2}});
+  console::ScratchDir dir;
+  WriteInputFiles(dir, problem);
+  const auto before = Contents(dir);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunProgram(dir.path(), {.keep = true}, out, err), 0);
+  EXPECT_EQ(out.str(), Report(problem));
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(Contents(dir), before);
 }
 
 TEST(RunProgram, KeepsEveryFileWhenOneCannotBeUsed) {
@@ -79,7 +91,7 @@ TEST(RunProgram, KeepsEveryFileWhenOneCannotBeUsed) {
     for (const auto& [name, lines] : c.files) dir.Write(name, lines);
     const auto before = Contents(dir);
     std::ostringstream out, err;
-    EXPECT_EQ(RunProgram(dir.path(), out, err), 1);
+    EXPECT_EQ(RunProgram(dir.path(), {}, out, err), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), c.message);
     EXPECT_EQ(Contents(dir), before);
@@ -92,7 +104,7 @@ TEST(RunProgram, KeepsTheFilesWhenTheReportCannotBeWritten) {
   const auto before = Contents(dir);
   std::ostream broken(nullptr);
   std::ostringstream err;
-  EXPECT_EQ(RunProgram(dir.path(), broken, err), 1);
+  EXPECT_EQ(RunProgram(dir.path(), {}, broken, err), 1);
   EXPECT_EQ(err.str(), "facloc4: the report could not be written; the input files are kept\n");
   EXPECT_EQ(Contents(dir), before);
 }

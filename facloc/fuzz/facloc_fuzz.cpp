@@ -72,7 +72,7 @@ void FuzzInputFiles(std::string_view data) {
   std::vector<std::string> before;
   for (const std::string& name : written) before.push_back(dir.Read(name));
   std::ostringstream out, err;
-  const int status = facloc::RunProgram(dir.path(), out, err);
+  const int status = facloc::RunProgram(dir.path(), {}, out, err);
   for (std::size_t k = 0; k < written.size(); ++k) {
     const bool exists = std::filesystem::exists(dir.path() / written[k]);
     if (status == 0 && exists) std::abort();
