@@ -24,6 +24,13 @@ inline constexpr int kMaxItems = 20;
 inline constexpr int kMaxPairs = 190;
 inline constexpr int kMaxBlocks = 608;
 
+/// Handling codes of the user's requests and of the recommendation, which
+/// also holds the truck type 1..kTruckTypes of a route served by trucks.
+inline constexpr int16 kConveyor = 8;
+inline constexpr int16 kTruckRequested = 4;
+inline constexpr int16 kNoHandling = -1;
+inline constexpr int kTruckTypes = 4;
+
 /// What lives for the whole run: the answers and marks that decide what a
 /// new problem reads back, the iteration counters, and the handling tables
 /// that a later handling run overwrites.
