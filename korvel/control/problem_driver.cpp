@@ -8,10 +8,9 @@
 #include "korvel/distance/compute_distances.h"
 #include "korvel/distance/measure_distances.h"
 #include "korvel/handling/conveyor_design.h"
-#include "korvel/handling/fleet_planning.h"
+#include "korvel/handling/handling_analysis.h"
 #include "korvel/handling/handling_iteration.h"
 #include "korvel/handling/handling_requests.h"
-#include "korvel/handling/truck_analysis.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/nodal_placement.h"
@@ -85,8 +84,7 @@ void FindDistances(ProblemState& ps, Console& con, MenuOutcome outcome) {
 
 // The material handling of the layout: the user's requests and the
 // conveyor limits (not asked again by the iteration's re-runs), then the
-// conveyors, trucks and fleet of every route, which go on to the
-// recommendation, the revision and the handling-cost chart.
+// handling run itself.
 void AnalyseHandling(ProblemState& ps, Console& con) {
   if (!ps.IterationMode) {
     ClearScreen(con);
@@ -98,10 +96,7 @@ void AnalyseHandling(ProblemState& ps, Console& con) {
     SetColour(con, 7, 0);
     AskConveyorLimits(ps, con);
   }
-  ClearHandlingResults(ps);
-  DesignConveyors(ps, con);
-  AnalyseTrucks(ps, con);
-  PlanTruckFleet(ps, con);
+  RunHandlingAnalysis(ps, con);
 }
 
 // True when the handling-cost iteration goes on and the problem is

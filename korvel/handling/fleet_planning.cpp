@@ -8,7 +8,6 @@
 #include "console/numbers.h"
 #include "korvel/handling/exchange_sort.h"
 #include "korvel/handling/round_up.h"
-#include "korvel/handling/route_assignment.h"
 #include "korvel/handling/routes.h"
 
 namespace korvel {
@@ -133,11 +132,6 @@ void PlanFleetTypes(ProblemState& ps) {
   }
 
   if (SearchSmallerTypes(ps, fs, false)) SearchSmallerTypes(ps, fs, true);
-}
-
-void PlanTruckFleet(ProblemState& ps, console::Console& con) {
-  PlanFleetTypes(ps);
-  RecommendHandling(ps, con);
 }
 
 }  // namespace korvel

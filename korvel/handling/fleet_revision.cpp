@@ -9,6 +9,7 @@
 #include "korvel/handling/conveyor_design.h"
 #include "korvel/handling/exchange_sort.h"
 #include "korvel/handling/round_up.h"
+#include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
 
 namespace korvel {

@@ -6,7 +6,7 @@
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/handling_chart.h"
-#include "korvel/handling/route_assignment.h"
+#include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/relchart/code_values.h"

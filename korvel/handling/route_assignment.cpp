@@ -1,14 +1,10 @@
 #include "korvel/handling/route_assignment.h"
 
-#include <string>
-
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
-#include "korvel/handling/fleet_revision.h"
-#include "korvel/handling/handling_iteration.h"
 #include "korvel/handling/round_up.h"
+#include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
-#include "korvel/state/questions.h"
 
 namespace korvel {
 
@@ -46,27 +42,7 @@ TruckFleet RecommendRoutes(ProblemState& ps) {
   return fleet;
 }
 
-void PrintRouteList(const ProblemState& ps, Console& con) {
-  const int routes = RouteTotal(ps.DeptCount);
-  for (int r = 1; r <= routes; ++r) {
-    const int handling = ps.Recommendation[r];
-    const std::string cost = Num(ps.RecommendedCost[r]);
-    if (handling == 8)
-      PrintLine(con, " MH system is CONVEYOR on route " + Num(r) + " with daily total cost of $" + cost);
-    else if (handling >= 1 && handling <= 4)
-      PrintLine(con, " MH system is TRUCK type " + Num(handling) + " on route " + Num(r) +
-                         " with daily operating cost of $" + cost);
-    else
-      PrintLine(con, "No MH is taking place on route " + Num(r) + "therefore the cost will be $0");
-  }
-}
-
-void PrintTotal(Console& con, std::string_view label, real32 total) {
-  PrintLine(con, std::string(label) + FieldFormat(total, "######"));
-}
-
-void RecommendHandling(ProblemState& ps, Console& con) {
-  if (!ps.IterationMode) ps.CostHistory = {};
+TruckFleet RecommendHandling(ProblemState& ps, Console& con) {
   if (ps.ShowIterations) ClearScreen(con);
   const TruckFleet fleet = RecommendRoutes(ps);
   if (!IsSilent(ps)) {
@@ -77,14 +53,17 @@ void RecommendHandling(ProblemState& ps, Console& con) {
     PrintTotal(con, "TOTAL MH COST = $", ps.TotalHandlingCost);
     Ask(con, "");
   }
-  ReviseFleet(ps, con, fleet);
+  return fleet;
+}
+
+void RecordPassCost(ProblemState& ps) {
+  if (!ps.IterationMode) ps.CostHistory = {};
   if (ps.PassNumber == 1) {
     ps.FirstTotal = ps.TotalHandlingCost;
   } else if (ps.PassNumber > 1) {
     ps.CostHistory[1] = ToInt32(ps.FirstTotal);
     ps.CostHistory[ps.PassNumber] = ToInt32(ps.TotalHandlingCost);
   }
-  HandlingChartIteration(ps, con);
 }
 
 }  // namespace korvel
