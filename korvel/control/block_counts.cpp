@@ -45,6 +45,7 @@ Correction AskCorrection(const ProblemState& ps, Console& con, const char* promp
 // "Do you wish to use the # of BLOCKS/AREAS of the previous problem": true
 // when the saved counts were read.
 bool AskReuseBlocks(ProblemState& ps, Console& con) {
+  // Not AskYes: a refused answer clears the screen and draws the question anew.
   for (;;) {
     ClearScreen(con);
     MoveCursor(con, 22, 20);
@@ -129,6 +130,7 @@ void AskTypedBlocks(ProblemState& ps, Console& con) {
       }
     }
   }
+  // Not AskYes: after a correction, or a refused answer, another prompt asks.
   std::string answer = Ask(con, "Any MISTAKES ( Y or N)");
   while (!IsNo(answer)) {
     if (IsYes(answer)) {
@@ -190,6 +192,7 @@ void AskAreas(ProblemState& ps, Console& con) {
       break;
     }
   }
+  // Not AskYes: after a correction another prompt asks.
   const char* question = "Are all the AREAS correct  ( Y  or  N )";
   std::string answer = Ask(con, question);
   while (!IsYes(answer)) {
@@ -279,10 +282,7 @@ void AskBlocks(ProblemState& ps, Console& con) {
   for (bool clear = true;; clear = false) {
     if (clear) ClearScreen(con);
     PrintLine(con, "Do you want to input the number of BLOCKS for each department");
-    std::string answer;
-    do answer = Ask(con, "(Y/N)");
-    while (!IsYes(answer) && !IsNo(answer));
-    ps.BlocksTyped = IsYes(answer);
+    ps.BlocksTyped = AskYes(con, "(Y/N)", {});
     if (!ps.BlocksTyped) break;
     AskTypedBlocks(ps, con);
     ps.TotalBlocks = static_cast<int16>(TotalOfBlocks(ps));

@@ -122,6 +122,7 @@ bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome) {
 }  // namespace
 
 void StartNewProblem(ProblemState& ps, Console& con) {
+  // Not AskYes: the answer is kept, and a refused one clears the screen.
   for (;;) {
     ClearScreen(con);
     ClearProblem(ps);
@@ -142,6 +143,7 @@ void StartNewProblem(ProblemState& ps, Console& con) {
 }
 
 void AskSaveInput(ProblemState& ps, Console& con) {
+  // Not AskYes: the answer is kept, and a refused one clears the screen.
   for (;;) {
     ClearScreen(con);
     SetColour(con, 1, 7);
@@ -166,6 +168,7 @@ void AskSaveInput(ProblemState& ps, Console& con) {
 
 bool AskAnotherProblem(Console& con) {
   ClearScreen(con);
+  // Not AskYes: the question goes back to row 18, its hint stays on the line.
   for (;;) {
     MoveCursor(con, 18, 9);
     const std::string answer = Ask(con, "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)");

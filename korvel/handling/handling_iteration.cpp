@@ -43,6 +43,7 @@ bool AskStartIteration(ProblemState& ps, Console& con) {
   Print(con, "Would you like to start the interative process of");
   MoveCursor(con, 10, 16);
   Print(con, "comparing the Material Handling relationship chart");
+  // Not AskYes: the question goes back to row 11.
   for (;;) {
     MoveCursor(con, 11, 16);
     const std::string answer = Ask(con, "to the one created by the production rate Y/N");
@@ -52,6 +53,7 @@ bool AskStartIteration(ProblemState& ps, Console& con) {
   }
   PrintLine(con);
   ps.IterationsAsked = ps.IterationsLeft = static_cast<int16>(AskIterationCount(con) + 1);
+  // Not AskYes: the question goes back to row 16.
   for (;;) {
     MoveCursor(con, 16, 16);
     const std::string answer = Ask(con, "Do you wish to see each iteration (Y/N)");

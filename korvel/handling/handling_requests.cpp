@@ -15,6 +15,7 @@ using namespace console;
 namespace {
 
 bool AskAssignHandling(Console& con) {
+  // Not AskYes: the question goes back to row 12, its hint to row 14.
   for (;;) {
     SetColour(con, 15, 0);
     MoveCursor(con, 12, 8);

@@ -57,12 +57,7 @@ bool ShowNodalDiagram(ProblemState& ps, Console& con) {
     PrintLine(con);
     PrintLine(con, "NOTE: You may also change your location assignments at this time!");
     PrintLine(con);
-    for (;;) {
-      const std::string answer = Ask(con, "");
-      if (IsNo(answer)) return false;
-      if (IsYes(answer)) break;
-      PrintLine(con, "Type  'y'  or  'n' ");
-    }
+    if (!AskYes(con, "", {"Type  'y'  or  'n' "})) return false;
     Ask(con,
         "Press the 'Shift' key and the 'Prt Sc' key at the same time to get a print out  of the NODAL diagram "
         "above, otherwise, hit 'Return' to continue",

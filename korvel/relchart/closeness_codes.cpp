@@ -108,6 +108,7 @@ void AskCodePercent(ProblemState& ps, Console& con) {
 }
 
 void AskCodeShares(std::array<real32, 5>& shares, Console& con) {
+  // Not AskYes: a refused answer is asked again with another prompt.
   std::string answer = Ask(con, " Do you wish to change them (Y/N)");
   for (;;) {
     if (IsNo(answer)) {

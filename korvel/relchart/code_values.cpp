@@ -50,6 +50,7 @@ int CodeIndex(const std::string& letter) {
 }  // namespace
 
 void SetCodeValues(ProblemState& ps, Console& con) {
+  // Not AskYes: a refused answer gets the whole question again at row 22.
   for (;;) {
     PrintLine(con);
     SetColour(con, 6, 3);

@@ -43,6 +43,7 @@ std::vector<int16> AskRouting(const ProblemState& ps, Console& con) {
 
 // Shows the routing and asks whether it is to be typed again.
 bool AskChangeRouting(Console& con, const std::vector<int16>& routing) {
+  // Not AskYes: a refused answer shows the routing again above the question.
   for (;;) {
     SetColour(con, 14, 4);
     for (int16 dept : routing) PrintNumber(con, dept);
@@ -58,6 +59,7 @@ bool AskChangeRouting(Console& con, const std::vector<int16>& routing) {
 }  // namespace
 
 bool AskRetrieveSaved(Console& con) {
+  // Not AskYes: a refused answer clears the screen and draws the question anew.
   for (;;) {
     SetColour(con, 1, 7);
     ClearScreen(con);
