@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/input_files.h"
@@ -49,18 +50,18 @@ bool AskReuseBlocks(ProblemState& ps, Console& con) {
   for (;;) {
     ClearScreen(con);
     MoveCursor(con, 22, 20);
-    SetColour(con, 16 + 4, 0);
+    SetColour(con, Blinking(Red), Black);
     Print(con, "MUST HAVE ALREADY SAVED BLOCKS/AREAS!!!");
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     MoveCursor(con, 8, 6);
     const std::string answer = Ask(con, "Do you wish to use the # of BLOCKS/AREAS of the previous problem (Y/N)");
     if (IsNo(answer)) return false;
     if (!IsYes(answer)) continue;
     if (IsNo(ps.SaveInput)) {
       MoveCursor(con, 11, 5);
-      SetColour(con, 16 + 4, 0);
+      SetColour(con, Blinking(Red), Black);
       Ask(con, " YOU DID NOT ASK TO SAVE ANY INPUT, HIT Enter TO CONT.", {false, false});
-      SetColour(con, 7, 0);
+      SetColour(con, White, Black);
       return false;
     }
     std::string err;

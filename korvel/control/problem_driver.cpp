@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "console/colours.h"
 #include "korvel/control/block_counts.h"
 #include "korvel/control/chart_setup.h"
 #include "korvel/control/departments.h"
@@ -90,10 +91,10 @@ void AnalyseHandling(ProblemState& ps, Console& con) {
     ClearScreen(con);
     AssignHandlingByCursor(ps, con);
     ClearScreen(con);
-    SetColour(con, 14, 0);
+    SetColour(con, Yellow, Black);
     MoveCursor(con, 12, 12);
     Ask(con, " *** HIT ENTER TO RUN THE CONVEYOR ROUTINE  ***", {false, false});
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     AskConveyorLimits(ps, con);
   }
   RunHandlingAnalysis(ps, con);
@@ -126,11 +127,11 @@ void StartNewProblem(ProblemState& ps, Console& con) {
   for (;;) {
     ClearScreen(con);
     ClearProblem(ps);
-    SetColour(con, 6, 0);
+    SetColour(con, Brown, Black);
     PrintLine(con, "Will you need any of the data from the previous problem (i.e. if you had ");
     ps.ReuseInput = Ask(con, "requested to save them - Y/N)");
     if (IsYes(ps.ReuseInput)) {
-      SetColour(con, 7, 0);
+      SetColour(con, White, Black);
       if (!LoadSavedProblem(ps, con)) continue;
       ps.ReuseMark = true;
       return;
@@ -146,7 +147,7 @@ void AskSaveInput(ProblemState& ps, Console& con) {
   // Not AskYes: the answer is kept, and a refused one clears the screen.
   for (;;) {
     ClearScreen(con);
-    SetColour(con, 1, 7);
+    SetColour(con, Blue, White);
     MoveCursor(con, 8, 12);
     Print(con, "Do you wish to SAVE your input data (i.e. # of Depts.,");
     MoveCursor(con, 9, 12);
@@ -157,10 +158,10 @@ void AskSaveInput(ProblemState& ps, Console& con) {
     if (IsYes(ps.SaveInput)) break;
   }
   MoveCursor(con, 22, 13);
-  SetColour(con, 16 + 4, 7);
+  SetColour(con, Blinking(Red), White);
   PrintLine(con, "(Place your disk in the A drive and hit ENTER to continue)");
   Ask(con, "                (Make sure you have a SUBDIRECTORY named DATA on A)", {false, false});
-  SetColour(con, 1, 7);
+  SetColour(con, Blue, White);
   ps.SaveNodalSize = true;
   std::string err;
   if (!WriteNumberFile(con, kDeptCountFile, {static_cast<double>(ps.DeptCount)}, &err)) ReportFileError(con, err);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/equipment_economics.h"
@@ -131,11 +132,11 @@ real32 OfferCostPerFoot(Console& con, const ConveyorDesign& design) {
 
 void ShowDailyCost(Console& con, const Route& route, std::int32_t cost) {
   PrintLine(con);
-  SetForeground(con, 3);
+  SetForeground(con, Cyan);
   PrintLine(con, " TOTAL DAILY COST FOR THE CONVEYOR BETWEEN " + Num(route.i) + " AND " + Num(route.j) + " =" +
                      FieldFormat(cost, "#####") + " dollars");
   PrintLine(con, " (route =" + Num(route.r) + ")");
-  SetForeground(con, 7);
+  SetForeground(con, White);
   Ask(con, "HIT   ENTER   TO CONTINUE", {false});
 }
 

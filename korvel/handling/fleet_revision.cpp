@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/colours.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/conveyor_design.h"
 #include "korvel/handling/exchange_sort.h"
@@ -151,12 +152,12 @@ real32 SubstituteType(ProblemState& ps, const TruckFleet& fleet, int t, const st
   return kept;
 }
 
-void ShowRevisedTotal(ProblemState& ps, Console& con, int heading_colour) {
+void ShowRevisedTotal(ProblemState& ps, Console& con, Colour heading_colour) {
   PrintTotal(con, "Revised TOTAL MH COST = $", ps.TotalHandlingCost);
   Ask(con, "");
   SetForeground(con, heading_colour);
   PrintLine(con, "With the following MH system assignment:");
-  SetForeground(con, 7);
+  SetForeground(con, White);
   PrintLine(con);
   PrintRouteList(ps, con);
 }
@@ -249,9 +250,9 @@ bool ConsolidateTruckTypes(ProblemState& ps) {
 
 void ReviseFleet(ProblemState& ps, Console& con, const TruckFleet& fleet) {
   const bool shown = !IsSilent(ps);
-  if (SubstituteConveyors(ps, fleet) && shown) ShowRevisedTotal(ps, con, 7);
+  if (SubstituteConveyors(ps, fleet) && shown) ShowRevisedTotal(ps, con, White);
   if (ConsolidateTruckTypes(ps) && shown) {
-    ShowRevisedTotal(ps, con, 12);
+    ShowRevisedTotal(ps, con, LightRed);
     Ask(con, "");
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/handling_chart.h"
@@ -35,7 +36,7 @@ int AskIterationCount(Console& con) {
 // "Would you like to start the interative process ...": on yes the budget
 // and whether the iterations are shown, and IterationMode on.
 bool AskStartIteration(ProblemState& ps, Console& con) {
-  SetColour(con, 14, 1);
+  SetColour(con, Yellow, Blue);
   ClearScreen(con);
   MoveCursor(con, 8, 15);
   Print(con, "<<<<<<<<<<<<<<<<<<<<<<<<  >>>>>>>>>>>>>>>>>>>>>>>>>");
@@ -67,7 +68,7 @@ bool AskStartIteration(ProblemState& ps, Console& con) {
 }
 
 void ShowChartsEqual(const ProblemState& ps, Console& con) {
-  SetColour(con, 14, 1);
+  SetColour(con, Yellow, Blue);
   ClearScreen(con);
   MoveCursor(con, 12, 1);
   PrintLine(con,
@@ -79,7 +80,7 @@ void ShowChartsEqual(const ProblemState& ps, Console& con) {
 // score, and its handling with the costs of the chart.
 void ShowCycle(const ProblemState& ps, Console& con, int start) {
   ClearScreen(con);
-  SetForeground(con, 14);
+  SetForeground(con, Yellow);
   Beep(con);
   PrintLine(con, "After" + Num(ps.PassNumber - 1) + "iterations, the process became cyclic with a duration of" +
                      Num(ps.PassNumber - start) + "cycles");
@@ -110,7 +111,7 @@ void ShowCycle(const ProblemState& ps, Console& con, int start) {
   }
   // In white: the last block may be empty, and its colour is black.
   MoveCursor(con, BlockScreenRow(ps.GridRows + 1), BlockScreenCol(1));
-  SetForeground(con, 7);
+  SetForeground(con, White);
   PrintLine(con, "The SCORE = " + Num(ps.LastScore));
   Ask(con, "hit Enter to continue", {.question_mark = false});
   PrintTotal(con, "TOTAL MH COST = $", ps.TotalHandlingCost);
@@ -171,7 +172,7 @@ void HandlingChartIteration(ProblemState& ps, Console& con) {
     ShowHandlingChart(ps, con);
     if (!AskStartIteration(ps, con)) {
       EndIteration(ps);
-      SetColour(con, 7, 0);
+      SetColour(con, White, Black);
       return;
     }
   }
@@ -203,7 +204,7 @@ void HandlingChartIteration(ProblemState& ps, Console& con) {
   // The next pass would need a history slot beyond the last.
   if (ps.PassNumber >= kLastPass) ps.IterationsLeft = 0;
   if (ps.IterationsLeft <= 0) EndIteration(ps);
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
 }
 
 }  // namespace korvel

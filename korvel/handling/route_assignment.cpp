@@ -1,5 +1,6 @@
 #include "korvel/handling/route_assignment.h"
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/round_up.h"
@@ -46,9 +47,9 @@ TruckFleet RecommendHandling(ProblemState& ps, Console& con) {
   if (ps.ShowIterations) ClearScreen(con);
   const TruckFleet fleet = RecommendRoutes(ps);
   if (!IsSilent(ps)) {
-    SetForeground(con, 12);
+    SetForeground(con, LightRed);
     PrintLine(con, "The following MH system assignment is recommended:");
-    SetForeground(con, 7);
+    SetForeground(con, White);
     PrintRouteList(ps, con);
     PrintTotal(con, "TOTAL MH COST = $", ps.TotalHandlingCost);
     Ask(con, "");

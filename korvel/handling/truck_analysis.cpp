@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/equipment_economics.h"
@@ -124,17 +125,17 @@ void AskTypeFigures(ProblemState& ps, Console& con, int t, Pallet& pallet) {
 
 bool AskSeeDetails(Console& con) {
   ClearScreen(con);
-  SetForeground(con, 9);
+  SetForeground(con, LightBlue);
   return AskYes(con, "Do you wish to see the loading capacity and utilization of each truck type Y/N", {});
 }
 
 void ShowLargerPallet(Console& con, int item, const Pallet& pallet) {
-  SetForeground(con, 11);
+  SetForeground(con, LightCyan);
   PrintLine(con, "The designated pallet size was found to be too small");
   PrintLine(con, "for item " + Num(item) + "so a larger pallet was used with the following dimensions:");
   PrintLine(con, "Width = " + Num(pallet.Width) + "Length = " + Num(pallet.Length));
   PrintLine(con);
-  SetForeground(con, 7);
+  SetForeground(con, White);
 }
 
 void ShowNoInterlock(Console& con, real32 width) {
@@ -145,12 +146,12 @@ void ShowNoInterlock(Console& con, real32 width) {
 }
 
 void ShowShortfall(Console& con, int t, int need, int r) {
-  SetForeground(con, 2);
+  SetForeground(con, Green);
   PrintLine(con, "The above weight exceeds the capacity of truck type " + Num(t));
   PrintLine(con, "Therefore, truck type " + Num(need) +
                      (need < 4 ? " or higher should be used on route" : " should be used on route") + Num(r));
   PrintLine(con, "for the above item");
-  SetForeground(con, 7);
+  SetForeground(con, White);
   PrintLine(con);
   Ask(con, "hit ENTER to continue", {false});
 }
@@ -221,9 +222,9 @@ void AnalyseTrucks(ProblemState& ps, Console& con) {
   if (with_user) {
     ClearScreen(con);
     MoveCursor(con, 12, 12);
-    SetColour(con, 14, 9);  // light blue behind the text shows as blue
+    SetColour(con, Yellow, LightBlue);  // light blue behind the text shows as blue
     Ask(con, " *** HIT RETURN TO START THE TRUCK ANALYSIS ROUTINE ***", {false});
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     ClearScreen(con);
     ps.TruckMinutes = AskTruckMinutes(con);
   }
