@@ -85,7 +85,7 @@ bool CarryOnPastLimit(const ProblemState& ps, Console& con, const Route& route, 
   }
   PrintLine(con);
   Ask(con, "hit ENTER to continue", {false});
-  if (ps.RequestedHandling[route.r] != 8) return false;
+  if (ps.RequestedHandling[route.r] != kConveyor) return false;
   PrintLine(con);
   PrintLine(con, "However, you requested a conveyor for this route, ");
   PrintLine(con, "do you want to ignore the problem and assign a different conveyor ?");
@@ -208,7 +208,7 @@ void AskConveyorLimits(ProblemState& ps, Console& con) {
 
 void DesignConveyors(ProblemState& ps, Console& con) {
   for (const Route& route : Routes(ps.DeptCount)) {
-    if (ps.RequestedHandling[route.r] == 4 || ps.RouteItems[route.i][route.j].empty()) continue;
+    if (ps.RequestedHandling[route.r] == kTruckRequested || ps.RouteItems[route.i][route.j].empty()) continue;
     ps.ConveyorDailyCost[route.r] = ps.IterationMode ? DesignUnattended(ps, route) : DesignWithUser(ps, con, route);
   }
 }

@@ -33,7 +33,7 @@ void Restore(ProblemState& ps, const Assignment& a) {
 }
 
 void ToConveyor(ProblemState& ps, int r) {
-  ps.Recommendation[r] = 8;
+  ps.Recommendation[r] = kConveyor;
   ps.RecommendedCost[r] = ps.ConveyorDailyCost[r];
 }
 
@@ -50,15 +50,15 @@ struct Candidate {
 
 // The candidates of each type in ascending order of their difference. A
 // type whose single truck the candidates cannot all give up has none.
-std::array<std::vector<Candidate>, 5> Candidates(const ProblemState& ps, const TruckFleet& fleet) {
-  std::array<std::vector<Candidate>, 5> of;
+Table<std::vector<Candidate>, kTruckTypes> Candidates(const ProblemState& ps, const TruckFleet& fleet) {
+  Table<std::vector<Candidate>, kTruckTypes> of;
   for (int r = 1; r <= RouteTotal(ps.DeptCount); ++r) {
     const int t = ps.Recommendation[r];
-    if (t < 1 || t > 4 || ps.RequestedHandling[r] == 4) continue;
+    if (!IsTruckType(t) || ps.RequestedHandling[r] == kTruckRequested) continue;
     const auto diff = static_cast<real32>(ps.ConveyorDailyCost[r] - ps.TruckRouteCost[t][r]);
     if (diff < ps.TruckDailyFixed[t]) of[t].push_back({r, diff});
   }
-  for (int t = 1; t <= 4; ++t) {
+  for (int t = 1; t <= kTruckTypes; ++t) {
     if (fleet.Util[t] <= 1 && static_cast<int>(of[t].size()) < fleet.Routes[t]) of[t].clear();
     ExchangeSort(of[t], [](const Candidate& a, const Candidate& b) { return a.diff > b.diff; });
   }
@@ -169,7 +169,7 @@ bool SubstituteConveyors(ProblemState& ps, const TruckFleet& fleet) {
   const auto candidates = Candidates(ps, fleet);
   bool pending_mark = false;
   real32 change = 0;
-  for (int t = 1; t <= 4; ++t) {
+  for (int t = 1; t <= kTruckTypes; ++t) {
     if (candidates[t].empty()) continue;
     std::int32_t saved_trucks = 0;
     const real32 kept = SubstituteType(ps, fleet, t, candidates[t], pending_mark, saved_trucks);
@@ -207,7 +207,7 @@ bool ConsolidateTruckTypes(ProblemState& ps) {
   std::vector<int> listed;
   for (int r = 1; r <= routes; ++r) {
     const int t = ps.Recommendation[r];
-    if (t < 1 || t > 4 || t == big) continue;
+    if (!IsTruckType(t) || t == big) continue;
     u_big += ps.TruckUtil[big][r];
     u_small += ps.TruckUtil[small][r];
     o_big += static_cast<real32>(ps.TruckRouteCost[big][r]);

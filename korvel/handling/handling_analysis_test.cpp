@@ -19,7 +19,7 @@ TEST(RunHandlingAnalysis, TheFixturePlantsHandlingFromItsAnalyses) {
   ps.ShowIterations = false;
   ps.HandlingPct = kDefaultCodePercent;
   ps.IterationsLeft = 2;
-  for (int t = 1; t <= 4; ++t) SetTruckCosts(ps, t, TruckFigures{});  // $104 and $12.428 a day
+  for (int t = 1; t <= kTruckTypes; ++t) SetTruckCosts(ps, t, TruckFigures{});  // $104 and $12.428 a day
   ASSERT_TRUE(rig.Run([&] { RunHandlingAnalysis(ps, rig.con); }));
   // Type 4 runs for $10, $5 and $2 against conveyors of $45, $22 and $80; its
   // share of .157 is one truck, so no smaller type frees one.

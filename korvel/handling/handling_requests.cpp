@@ -66,11 +66,11 @@ void ShowEditorHelp(Console& con) {
   SetColour(con, LightCyan, Black);
 }
 
-// RequestedHandling of every route from the chart: 8 for "C", 4 for "T".
+// RequestedHandling of every route from the chart: a conveyor for "C", a truck for "T".
 void RequestsFromChart(ProblemState& ps) {
   for (const Route& route : Routes(ps.DeptCount)) {
     const std::string& mark = ps.MhAssignment[route.i][route.j];
-    ps.RequestedHandling[route.r] = mark == "C" ? int16{8} : mark == "T" ? int16{4} : int16{0};
+    ps.RequestedHandling[route.r] = mark == "C" ? kConveyor : mark == "T" ? kTruckRequested : int16{0};
   }
 }
 

@@ -22,14 +22,15 @@ TruckFleet RecommendRoutes(ProblemState& ps) {
     const int16 requested = ps.RequestedHandling[r];
     ps.RecommendedCost[r] = 0;
     if (truck == 0 && conveyor == 0) {
-      ps.Recommendation[r] = -1;
-    } else if (requested == 8 || (requested != 4 && conveyor <= truck)) {  // a tie goes to the conveyor
-      ps.Recommendation[r] = 8;
+      ps.Recommendation[r] = kNoHandling;
+    } else if (requested == kConveyor ||
+               (requested != kTruckRequested && conveyor <= truck)) {  // a tie goes to the conveyor
+      ps.Recommendation[r] = kConveyor;
       ps.RecommendedCost[r] = conveyor;
       conveyors += static_cast<real32>(conveyor);
     } else {
       // A requested truck is recommended as the largest type.
-      ps.Recommendation[r] = static_cast<int16>(requested == 4 ? 4 : t);
+      ps.Recommendation[r] = static_cast<int16>(requested == kTruckRequested ? kLargestTruck : t);
       ps.RecommendedCost[r] = truck;
       running += static_cast<real32>(truck);
       fleet.Routes[t] += 1;
@@ -37,7 +38,7 @@ TruckFleet RecommendRoutes(ProblemState& ps) {
     }
   }
   real32 fixed = 0;
-  for (int t = 1; t <= 4; ++t)
+  for (int t = 1; t <= kTruckTypes; ++t)
     if (fleet.Routes[t] > 0) fixed += static_cast<real32>(RoundUp(fleet.Util[t])) * ps.TruckDailyFixed[t];
   ps.TotalHandlingCost = conveyors + running + fixed;
   return fleet;

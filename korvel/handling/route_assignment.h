@@ -11,8 +11,8 @@ namespace korvel {
 /// The truck routes the recommendation books on each type, and their
 /// summed share of one truck's day, U(t).
 struct TruckFleet {
-  Table<int, 4> Routes{};
-  Table<real32, 4> Util{};
+  Table<int, kTruckTypes> Routes{};
+  Table<real32, kTruckTypes> Util{};
 };
 
 /// Recommendation and RecommendedCost of every route, and

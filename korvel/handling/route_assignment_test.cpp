@@ -73,8 +73,8 @@ TEST(RecommendRoutes, TheTotalAddsTheFixedCostOfTheTrucksEachTypeNeeds) {
   const TruckFleet fleet = RecommendRoutes(ps);
   EXPECT_EQ(ps.Recommendation, (Table<int16, kMaxPairs>{0, 4, 3, 8, 8, 4, -1}));
   EXPECT_EQ(ps.RecommendedCost, (Table<std::int32_t, kMaxPairs>{0, 50, 25, 20, kNoConveyor, 60, 0}));
-  EXPECT_EQ(fleet.Routes, (Table<int, 4>{0, 0, 0, 1, 2}));
-  EXPECT_EQ(fleet.Util, (Table<real32, 4>{0, 0, 0, 0.25f, 1.25f}));
+  EXPECT_EQ(fleet.Routes, (Table<int, kTruckTypes>{0, 0, 0, 1, 2}));
+  EXPECT_EQ(fleet.Util, (Table<real32, kTruckTypes>{0, 0, 0, 0.25f, 1.25f}));
   // Conveyors 32020, trucks running 135, two type-4 trucks 25 and one type-3 truck 10.
   EXPECT_EQ(ps.TotalHandlingCost, 32190);
 }

@@ -15,9 +15,9 @@ void PrintRouteList(const ProblemState& ps, Console& con) {
   for (int r = 1; r <= routes; ++r) {
     const int handling = ps.Recommendation[r];
     const std::string cost = Num(ps.RecommendedCost[r]);
-    if (handling == 8)
+    if (handling == kConveyor)
       PrintLine(con, " MH system is CONVEYOR on route " + Num(r) + " with daily total cost of $" + cost);
-    else if (handling >= 1 && handling <= 4)
+    else if (IsTruckType(handling))
       PrintLine(con, " MH system is TRUCK type " + Num(handling) + " on route " + Num(r) +
                          " with daily operating cost of $" + cost);
     else

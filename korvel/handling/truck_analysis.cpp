@@ -149,7 +149,8 @@ void ShowShortfall(Console& con, int t, int need, int r) {
   SetForeground(con, Green);
   PrintLine(con, "The above weight exceeds the capacity of truck type " + Num(t));
   PrintLine(con, "Therefore, truck type " + Num(need) +
-                     (need < 4 ? " or higher should be used on route" : " should be used on route") + Num(r));
+                     (need < kLargestTruck ? " or higher should be used on route" : " should be used on route") +
+                     Num(r));
   PrintLine(con, "for the above item");
   SetForeground(con, White);
   PrintLine(con);
@@ -202,7 +203,7 @@ void CarryItem(ProblemState& ps, Console& con, int t, const Route& route, int it
 
 void AnalyseRoutes(ProblemState& ps, Console& con, int t, const Pallets& pallets, bool details) {
   for (const Route& route : Routes(ps.DeptCount)) {
-    if (ps.RequestedHandling[route.r] == 8) continue;
+    if (ps.RequestedHandling[route.r] == kConveyor) continue;
     real32 share = 0;
     for (int16 item : ps.RouteItems[route.i][route.j]) CarryItem(ps, con, t, route, item, pallets, details, share);
   }
@@ -214,7 +215,7 @@ int CapacityClass(real32 pounds) {
   if (pounds < 1000) return 1;
   if (pounds < 2000) return 2;
   if (pounds < 3000) return 3;
-  return 4;
+  return kLargestTruck;
 }
 
 void AnalyseTrucks(ProblemState& ps, Console& con) {
@@ -230,7 +231,7 @@ void AnalyseTrucks(ProblemState& ps, Console& con) {
   }
   Pallets pallets = kPresetPallets;
   bool offer_details = with_user;
-  for (int t = 1; t <= 4; ++t) {
+  for (int t = 1; t <= kTruckTypes; ++t) {
     bool details = false;
     if (with_user) {
       AskTypeFigures(ps, con, t, pallets[t]);
