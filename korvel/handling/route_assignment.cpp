@@ -23,8 +23,8 @@ TruckFleet RecommendRoutes(ProblemState& ps) {
     ps.RecommendedCost[r] = 0;
     if (truck == 0 && conveyor == 0) {
       ps.Recommendation[r] = kNoHandling;
-    } else if (requested == kConveyor ||
-               (requested != kTruckRequested && conveyor <= truck)) {  // a tie goes to the conveyor
+    } else if (requested == kConveyor || (requested != kTruckRequested && conveyor <= truck)) {
+      // A tie goes to the conveyor.
       ps.Recommendation[r] = kConveyor;
       ps.RecommendedCost[r] = conveyor;
       conveyors += static_cast<real32>(conveyor);

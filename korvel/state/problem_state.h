@@ -153,36 +153,36 @@ struct ProblemState : RunMarks, PlacementWork, ConstructionWork {
   // the truck shares of the routes. What the user answers holds for the
   // problem's handling run and its iteration re-runs; a new problem starts
   // from the defaults. Costs are held in 32 bits, so large figures never wrap.
-  int16 ConveyorLife = 5;              ///< economical life of a conveyor, years
-  std::int32_t ConveyorSalvage = 0;    ///< dollars
-  real32 ConveyorInterest = 0.12f;     ///< fraction per year
-  real32 ConveyorHourlyCost = 2;       ///< operating cost, dollars an hour
-  bool ConveyorCostsPending = false;   ///< the conveyor figures are still to be asked in this analysis
-  int16 MaxBeltWidth = 0;              ///< inches
-  int16 MaxFootWeight = 0;             ///< pounds per foot of conveyor
-  int16 MaxSpanWeight = 0;             ///< pounds per 100 feet of conveyor
-  std::int32_t ConveyorMinutes = 408;  ///< operating minutes a day
-  std::int32_t TruckMinutes = 336;     ///< available minutes a day
-  real32 TruckLoadTime = 3;            ///< loading and unloading minutes per trip
-  int16 TruckSpeed = 440;              ///< feet per minute
-  Table<std::int32_t, kTruckTypes> TruckDailyOperating{};  ///< by truck type, dollars a day
-  Table<real32, kTruckTypes> TruckDailyFixed{};            ///< by truck type, dollars a day
-  Table2<real32, kTruckTypes, kMaxPairs> TruckUtil{};      ///< by type and route: share of one truck's day
+  int16 ConveyorLife = 5;                        ///< economical life of a conveyor, years
+  std::int32_t ConveyorSalvage = 0;              ///< dollars
+  real32 ConveyorInterest = 0.12f;               ///< fraction per year
+  real32 ConveyorHourlyCost = 2;                 ///< operating cost, dollars an hour
+  bool ConveyorCostsPending = false;             ///< the conveyor figures are still to be asked in this analysis
+  int16 MaxBeltWidth = 0;                        ///< inches
+  int16 MaxFootWeight = 0;                       ///< pounds per foot of conveyor
+  int16 MaxSpanWeight = 0;                       ///< pounds per 100 feet of conveyor
+  std::int32_t ConveyorMinutes = 408;            ///< operating minutes a day
+  std::int32_t TruckMinutes = 336;               ///< available minutes a day
+  real32 TruckLoadTime = 3;                      ///< loading and unloading minutes per trip
+  int16 TruckSpeed = 440;                        ///< feet per minute
+  Table<std::int32_t, 4> TruckDailyOperating{};  ///< by truck type, dollars a day
+  Table<real32, 4> TruckDailyFixed{};            ///< by truck type, dollars a day
+  Table2<real32, 4, kMaxPairs> TruckUtil{};      ///< by type and route: share of one truck's day
 
   // Material handling: the fleet, the recommendation and the handling-cost
   // iteration. Every handling run makes them anew; the iteration's budget,
   // shares and histories hold across its re-runs.
-  Table2<std::int32_t, kTruckTypes, kMaxPairs> TruckRouteCost{};  ///< by type and route: running cost, dollars a day
-  Table<int16, kMaxPairs> RouteTruckType{};                       ///< per route: the truck type that serves it
-  Table<int16, kMaxPairs> Recommendation{};                       ///< per route: -1 none, 1..4 truck type, 8 conveyor
-  Table<std::int32_t, kMaxPairs> RecommendedCost{};               ///< per route: dollars a day of the recommendation
-  real32 TotalHandlingCost = 0;                                   ///< dollars a day of the whole recommendation
-  Table2<std::string, 22, 22> HandlingRelCode{};                  ///< the chart from the handling costs
-  std::array<real32, 5> HandlingPct{};                            ///< share of the cost range for A, E, I, O, U
-  int16 IterationsAsked = 0;                                      ///< the user's iteration budget, plus 1
-  int16 IterationsLeft = 0;                                       ///< of that budget
-  Table<std::int32_t, 100> CostHistory{};                         ///< total handling cost by pass number
-  Table<Table2<int16, 10, 10>, 100> NodalHistory{};               ///< the nodal diagram by pass number
+  Table2<std::int32_t, 4, kMaxPairs> TruckRouteCost{};  ///< by type and route: running cost, dollars a day
+  Table<int16, kMaxPairs> RouteTruckType{};             ///< per route: the truck type that serves it
+  Table<int16, kMaxPairs> Recommendation{};             ///< per route: -1 none, 1..4 truck type, 8 conveyor
+  Table<std::int32_t, kMaxPairs> RecommendedCost{};     ///< per route: dollars a day of the recommendation
+  real32 TotalHandlingCost = 0;                         ///< dollars a day of the whole recommendation
+  Table2<std::string, 22, 22> HandlingRelCode{};        ///< the chart from the handling costs
+  std::array<real32, 5> HandlingPct{};                  ///< share of the cost range for A, E, I, O, U
+  int16 IterationsAsked = 0;                            ///< the user's iteration budget, plus 1
+  int16 IterationsLeft = 0;                             ///< of that budget
+  Table<std::int32_t, 100> CostHistory{};               ///< total handling cost by pass number
+  Table<Table2<int16, 10, 10>, 100> NodalHistory{};     ///< the nodal diagram by pass number
 };
 
 /// Clears the workspace for a new problem or a recall: every table, counter
