@@ -45,7 +45,7 @@ folder_of() {
   printf '%s' "$best"
 }
 
-tops=$(printf '%s\n' "${folders[@]%%/*}" | sort -u)
+mapfile -t tops < <(printf '%s\n' "${folders[@]%%/*}" | sort -u)
 while IFS= read -r file; do
   from=$(folder_of "$file")
   [ -n "$from" ] || continue
@@ -55,5 +55,5 @@ while IFS= read -r file; do
       fail "$file:$line: includes $header, but $from does not link $to"
     fi
   done < <(grep -n '^#include "' "$file" | sed 's/^\([0-9]*\):#include "\([^"]*\)".*/\1:\2/')
-done < <(find $tops \( -name '*.cpp' -o -name '*.h' \) | sort)
+done < <(find "${tops[@]}" \( -name '*.cpp' -o -name '*.h' \) | sort)
 exit $status
