@@ -94,7 +94,7 @@ bool ScanSide(const ProblemState& ps, Side side, int r0, int c0, int* r, int* c)
   }
 }
 
-// Above and Below are numbered as a pair around Left and Right.
+// The numbers of two opposite sides always add up to Above + Below.
 Side Opposite(Side side) { return static_cast<Side>(Above + Below - side); }
 
 bool FindFirstBlock(const ProblemState& ps, Side side, int r0, int c0, int* r, int* c) {
