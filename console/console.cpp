@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 
 namespace console {
@@ -149,7 +150,7 @@ void Beep(Console& con) {
 void EnterGraphics(Console& con) {
   con.display.graphics = true;
   con.display.page = GraphicsPage{};
-  SetColour(con, 15, 0);
+  SetColour(con, BrightWhite, Black);
   console::SetColumns(Screen(con), 80);
 }
 

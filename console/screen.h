@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
+
 namespace console {
 
 inline constexpr int kRows = 25;
@@ -16,8 +18,8 @@ inline constexpr int kMaxCols = 80;
 /// One character cell: foreground 0..15, background 0..7, blink.
 struct Cell {
   char ch = ' ';
-  std::uint8_t fg = 7;
-  std::uint8_t bg = 0;
+  std::uint8_t fg = White;
+  std::uint8_t bg = Black;
   bool blink = false;
   friend bool operator==(const Cell&, const Cell&) = default;
 };

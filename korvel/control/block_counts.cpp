@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/input_files.h"
@@ -45,21 +46,22 @@ Correction AskCorrection(const ProblemState& ps, Console& con, const char* promp
 // "Do you wish to use the # of BLOCKS/AREAS of the previous problem": true
 // when the saved counts were read.
 bool AskReuseBlocks(ProblemState& ps, Console& con) {
+  // Not AskYes: a refused answer clears the screen and draws the question anew.
   for (;;) {
     ClearScreen(con);
     MoveCursor(con, 22, 20);
-    SetColour(con, 16 + 4, 0);
+    SetColour(con, Blinking(Red), Black);
     Print(con, "MUST HAVE ALREADY SAVED BLOCKS/AREAS!!!");
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     MoveCursor(con, 8, 6);
     const std::string answer = Ask(con, "Do you wish to use the # of BLOCKS/AREAS of the previous problem (Y/N)");
     if (IsNo(answer)) return false;
     if (!IsYes(answer)) continue;
     if (IsNo(ps.SaveInput)) {
       MoveCursor(con, 11, 5);
-      SetColour(con, 16 + 4, 0);
+      SetColour(con, Blinking(Red), Black);
       Ask(con, " YOU DID NOT ASK TO SAVE ANY INPUT, HIT Enter TO CONT.", {false, false});
-      SetColour(con, 7, 0);
+      SetColour(con, White, Black);
       return false;
     }
     std::string err;
@@ -129,6 +131,7 @@ void AskTypedBlocks(ProblemState& ps, Console& con) {
       }
     }
   }
+  // Not AskYes: after a correction, or a refused answer, another prompt asks.
   std::string answer = Ask(con, "Any MISTAKES ( Y or N)");
   while (!IsNo(answer)) {
     if (IsYes(answer)) {
@@ -190,6 +193,7 @@ void AskAreas(ProblemState& ps, Console& con) {
       break;
     }
   }
+  // Not AskYes: after a correction another prompt asks.
   const char* question = "Are all the AREAS correct  ( Y  or  N )";
   std::string answer = Ask(con, question);
   while (!IsYes(answer)) {
@@ -279,10 +283,7 @@ void AskBlocks(ProblemState& ps, Console& con) {
   for (bool clear = true;; clear = false) {
     if (clear) ClearScreen(con);
     PrintLine(con, "Do you want to input the number of BLOCKS for each department");
-    std::string answer;
-    do answer = Ask(con, "(Y/N)");
-    while (!IsYes(answer) && !IsNo(answer));
-    ps.BlocksTyped = IsYes(answer);
+    ps.BlocksTyped = AskYes(con, "(Y/N)", {});
     if (!ps.BlocksTyped) break;
     AskTypedBlocks(ps, con);
     ps.TotalBlocks = static_cast<int16>(TotalOfBlocks(ps));

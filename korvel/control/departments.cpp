@@ -1,5 +1,6 @@
 #include "korvel/control/departments.h"
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/store/input_files.h"
 
@@ -8,7 +9,7 @@ namespace korvel {
 using namespace console;
 
 void AskDeptCount(ProblemState& ps, Console& con) {
-  SetColour(con, 1, 7);
+  SetColour(con, Blue, White);
   ClearScreen(con);
   SetTextWindow(con, 12, 13);
   for (;;) {
@@ -18,17 +19,17 @@ void AskDeptCount(ProblemState& ps, Console& con) {
     const double n = too_long ? 0 : RoundHalfEven(ValueOf(answer));
     if (too_long || n > kMaxDepts) {
       MoveCursor(con, 25, 25);
-      SetColour(con, 12, 7);
+      SetColour(con, LightRed, White);
       Print(con, "   TOO LARGE / INVALID      ");
     } else if (n < 1) {
       MoveCursor(con, 25, 25);
-      SetColour(con, 14, 7);
+      SetColour(con, Yellow, White);
       Print(con, " **    INPUT REQUESTED    ** ");
     } else {
       ps.DeptCount = static_cast<int16>(n);
       break;
     }
-    SetColour(con, 1, 7);
+    SetColour(con, Blue, White);
   }
   ClearScreen(con);
 }

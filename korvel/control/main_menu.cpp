@@ -1,3 +1,4 @@
+#include "console/colours.h"
 #include "korvel/control/problem_driver.h"
 #include "korvel/control/program.h"
 
@@ -8,7 +9,7 @@ using namespace console;
 namespace {
 
 void DrawMainMenu(Console& con) {
-  SetColour(con, 15, 1);
+  SetColour(con, BrightWhite, Blue);
   ClearScreen(con);
   MoveCursor(con, 7, 9);
   PrintLine(con, "WHAT WOULD YOU LIKE TO DO?");
@@ -16,23 +17,23 @@ void DrawMainMenu(Console& con) {
   PrintLine(con, "--------------------------");
   PrintLine(con);
   MoveCursor(con, 10, 9);
-  SetColour(con, 16 + 10, 1);
+  SetColour(con, Blinking(LightGreen), Blue);
   Print(con, "1");
-  SetColour(con, 15, 1);
+  SetColour(con, BrightWhite, Blue);
   Print(con, ". Start a new program and/or use partial input");
   MoveCursor(con, 11, 12);
   Print(con, "from a previous problem with the same # of depts.");
   MoveCursor(con, 13, 9);
-  SetColour(con, 16 + 10, 1);
+  SetColour(con, Blinking(LightGreen), Blue);
   Print(con, "2");
-  SetColour(con, 15, 1);
+  SetColour(con, BrightWhite, Blue);
   Print(con, ". Recall a saved layout and continue analysis");
   MoveCursor(con, 15, 9);
-  SetColour(con, 16 + 12, 1);
+  SetColour(con, Blinking(LightRed), Blue);
   Print(con, "3");
-  SetColour(con, 12, 1);
+  SetColour(con, LightRed, Blue);
   Print(con, ". EXIT");
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
 }
 
 }  // namespace

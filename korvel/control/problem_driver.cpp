@@ -2,16 +2,16 @@
 
 #include <optional>
 
+#include "console/colours.h"
 #include "korvel/control/block_counts.h"
 #include "korvel/control/chart_setup.h"
 #include "korvel/control/departments.h"
 #include "korvel/distance/compute_distances.h"
 #include "korvel/distance/measure_distances.h"
 #include "korvel/handling/conveyor_design.h"
-#include "korvel/handling/fleet_planning.h"
+#include "korvel/handling/handling_analysis.h"
 #include "korvel/handling/handling_iteration.h"
 #include "korvel/handling/handling_requests.h"
-#include "korvel/handling/truck_analysis.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/nodal_placement.h"
@@ -85,23 +85,19 @@ void FindDistances(ProblemState& ps, Console& con, MenuOutcome outcome) {
 
 // The material handling of the layout: the user's requests and the
 // conveyor limits (not asked again by the iteration's re-runs), then the
-// conveyors, trucks and fleet of every route, which go on to the
-// recommendation, the revision and the handling-cost chart.
+// handling run itself.
 void AnalyseHandling(ProblemState& ps, Console& con) {
   if (!ps.IterationMode) {
     ClearScreen(con);
     AssignHandlingByCursor(ps, con);
     ClearScreen(con);
-    SetColour(con, 14, 0);
+    SetColour(con, Yellow, Black);
     MoveCursor(con, 12, 12);
     Ask(con, " *** HIT ENTER TO RUN THE CONVEYOR ROUTINE  ***", {false, false});
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     AskConveyorLimits(ps, con);
   }
-  ClearHandlingResults(ps);
-  DesignConveyors(ps, con);
-  AnalyseTrucks(ps, con);
-  PlanTruckFleet(ps, con);
+  RunHandlingAnalysis(ps, con);
 }
 
 // True when the handling-cost iteration goes on and the problem is
@@ -127,14 +123,15 @@ bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome) {
 }  // namespace
 
 void StartNewProblem(ProblemState& ps, Console& con) {
+  // Not AskYes: the answer is kept, and a refused one clears the screen.
   for (;;) {
     ClearScreen(con);
     ClearProblem(ps);
-    SetColour(con, 6, 0);
+    SetColour(con, Brown, Black);
     PrintLine(con, "Will you need any of the data from the previous problem (i.e. if you had ");
     ps.ReuseInput = Ask(con, "requested to save them - Y/N)");
     if (IsYes(ps.ReuseInput)) {
-      SetColour(con, 7, 0);
+      SetColour(con, White, Black);
       if (!LoadSavedProblem(ps, con)) continue;
       ps.ReuseMark = true;
       return;
@@ -147,9 +144,10 @@ void StartNewProblem(ProblemState& ps, Console& con) {
 }
 
 void AskSaveInput(ProblemState& ps, Console& con) {
+  // Not AskYes: the answer is kept, and a refused one clears the screen.
   for (;;) {
     ClearScreen(con);
-    SetColour(con, 1, 7);
+    SetColour(con, Blue, White);
     MoveCursor(con, 8, 12);
     Print(con, "Do you wish to SAVE your input data (i.e. # of Depts.,");
     MoveCursor(con, 9, 12);
@@ -160,10 +158,10 @@ void AskSaveInput(ProblemState& ps, Console& con) {
     if (IsYes(ps.SaveInput)) break;
   }
   MoveCursor(con, 22, 13);
-  SetColour(con, 16 + 4, 7);
+  SetColour(con, Blinking(Red), White);
   PrintLine(con, "(Place your disk in the A drive and hit ENTER to continue)");
   Ask(con, "                (Make sure you have a SUBDIRECTORY named DATA on A)", {false, false});
-  SetColour(con, 1, 7);
+  SetColour(con, Blue, White);
   ps.SaveNodalSize = true;
   std::string err;
   if (!WriteNumberFile(con, kDeptCountFile, {static_cast<double>(ps.DeptCount)}, &err)) ReportFileError(con, err);
@@ -171,6 +169,7 @@ void AskSaveInput(ProblemState& ps, Console& con) {
 
 bool AskAnotherProblem(Console& con) {
   ClearScreen(con);
+  // Not AskYes: the question goes back to row 18, its hint stays on the line.
   for (;;) {
     MoveCursor(con, 18, 9);
     const std::string answer = Ask(con, "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)");

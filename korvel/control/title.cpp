@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
 #include "korvel/control/program.h"
 
 namespace korvel {
@@ -18,23 +19,23 @@ void Centred(Console& con, int row, std::string_view text) {
 
 void ShowTitle(Console& con) {
   SetColumns(con, 40);
-  SetColour(con, 11, 0);
+  SetColour(con, LightCyan, Black);
   Centred(con, 5, "FACILITIES  PLANNING");
   Centred(con, 8, "BLOCK LAYOUT DESIGN");
   Centred(con, 10, "AND");
   Centred(con, 12, "MATERIAL HANDLING SELECTION");
-  SetColour(con, 14, 0);
+  SetColour(con, Yellow, Black);
   MoveCursor(con, 16, 8);
   Print(con, "KORVEL 3");
-  SetColour(con, 11, 0);
+  SetColour(con, LightCyan, Black);
   Centred(con, 19, "an interactive aid for the");
   Centred(con, 21, "industrial engineer");
   ShowCursor(con, false);
-  SetColour(con, 6, 0);
+  SetColour(con, Brown, Black);
   MoveCursor(con, 25, 10);
   Print(con, "hit any key to continue");
   WaitKey(con);
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
   SetColumns(con, 80);
   ClearScreen(con);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/state/questions.h"
@@ -49,12 +50,12 @@ int Wrap(int index, int delta, int last) {
 
 // Rows 20 to 23 from the cursor, which is at row 20.
 void ShowInstructions(Console& con) {
-  SetColour(con, 14, 1);
+  SetColour(con, Yellow, Blue);
   Print(con, "use the ARROW KEYS to point to the desired block of");
   PrintLine(con, "your dept, then hit ENTER to select it (turn Caps & Num Locks OFF).");
   PrintLine(con, "PRESS >>> q/Q <<< TO quit - Press  F2  to see distances so far");
   PrintLine(con, "you will here a beep once the dist. for two depts. is calculated");
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
 }
 
 void ShowDistanceTable(const ProblemState& ps, Console& con) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/equipment_economics.h"
@@ -84,7 +85,7 @@ bool CarryOnPastLimit(const ProblemState& ps, Console& con, const Route& route, 
   }
   PrintLine(con);
   Ask(con, "hit ENTER to continue", {false});
-  if (ps.RequestedHandling[route.r] != 8) return false;
+  if (ps.RequestedHandling[route.r] != kConveyor) return false;
   PrintLine(con);
   PrintLine(con, "However, you requested a conveyor for this route, ");
   PrintLine(con, "do you want to ignore the problem and assign a different conveyor ?");
@@ -131,11 +132,11 @@ real32 OfferCostPerFoot(Console& con, const ConveyorDesign& design) {
 
 void ShowDailyCost(Console& con, const Route& route, std::int32_t cost) {
   PrintLine(con);
-  SetForeground(con, 3);
+  SetForeground(con, Cyan);
   PrintLine(con, " TOTAL DAILY COST FOR THE CONVEYOR BETWEEN " + Num(route.i) + " AND " + Num(route.j) + " =" +
                      FieldFormat(cost, "#####") + " dollars");
   PrintLine(con, " (route =" + Num(route.r) + ")");
-  SetForeground(con, 7);
+  SetForeground(con, White);
   Ask(con, "HIT   ENTER   TO CONTINUE", {false});
 }
 
@@ -207,7 +208,7 @@ void AskConveyorLimits(ProblemState& ps, Console& con) {
 
 void DesignConveyors(ProblemState& ps, Console& con) {
   for (const Route& route : Routes(ps.DeptCount)) {
-    if (ps.RequestedHandling[route.r] == 4 || ps.RouteItems[route.i][route.j].empty()) continue;
+    if (ps.RequestedHandling[route.r] == kTruckRequested || ps.RouteItems[route.i][route.j].empty()) continue;
     ps.ConveyorDailyCost[route.r] = ps.IterationMode ? DesignUnattended(ps, route) : DesignWithUser(ps, con, route);
   }
 }

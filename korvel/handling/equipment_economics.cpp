@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/state/questions.h"
@@ -98,11 +99,11 @@ std::int32_t ConveyorDailyCostFor(const ProblemState& ps, real32 length, real32 
 }
 
 void PrintTruckTypeHeader(Console& con, int t) {
-  SetColour(con, 14, 1);
+  SetColour(con, Yellow, Blue);
   Print(con, "Please answer the following questions about truck type: ");
-  SetForeground(con, 16 + 10);
+  SetForeground(con, Blinking(LightGreen));
   Print(con, Num(t));
-  SetForeground(con, 7);
+  SetForeground(con, White);
   PrintLine(con);
   PrintLine(con);
 }

@@ -17,7 +17,7 @@ struct Shares {
 /// A plant of n departments whose routes 1, 2, ... carry `shares` (the
 /// routes after them nothing), every truck type running at $100 a day, the
 /// types' fixed costs a day `fixed`, and no conveyor costed.
-inline ProblemState FleetPlant(int n, std::initializer_list<Shares> shares, std::array<real32, 4> fixed) {
+inline ProblemState FleetPlant(int n, std::initializer_list<Shares> shares, std::array<real32, kTruckTypes> fixed) {
   ProblemState ps;
   ps.DeptCount = static_cast<int16>(n);
   int r = 0;
@@ -28,7 +28,7 @@ inline ProblemState FleetPlant(int n, std::initializer_list<Shares> shares, std:
     ps.TruckUtil[3][r] = s.t3;
     ps.TruckUtil[4][r] = s.t4;
   }
-  for (int t = 1; t <= 4; ++t) {
+  for (int t = 1; t <= kTruckTypes; ++t) {
     ps.TruckDailyOperating[t] = 100;
     ps.TruckDailyFixed[t] = fixed[t - 1];
   }

@@ -8,15 +8,15 @@
 #include "console/numbers.h"
 #include "korvel/handling/exchange_sort.h"
 #include "korvel/handling/round_up.h"
-#include "korvel/handling/route_assignment.h"
 #include "korvel/handling/routes.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr std::int32_t kUnusable = 9999;  // sort key of a route that frees nothing
-constexpr real32 kNoShare = 25;           // TruckUtil given to a type that carries nothing on a route
+constexpr int kSmallerTypes = kLargestTruck - 1;  // types 1..3, which a route may move down to
+constexpr std::int32_t kUnusable = 9999;          // sort key of a route that frees nothing
+constexpr real32 kNoShare = 25;                   // TruckUtil given to a type that carries nothing on a route
 
 // What the search for one smaller type works from: the type-4 share of the
 // routes that are not conveyor-requested (A4), and per smaller type the
@@ -24,16 +24,16 @@ constexpr real32 kNoShare = 25;           // TruckUtil given to a type that carr
 // that cost per unit of type-4 share.
 struct FleetSearch {
   real32 a4 = 0;
-  Table2<std::int32_t, 3, kMaxPairs> extra{};
-  std::array<std::vector<int>, 4> order;
+  Table2<std::int32_t, kSmallerTypes, kMaxPairs> extra{};
+  Table<std::vector<int>, kSmallerTypes> order;
 };
 
 // Whether route s takes part in the search for type t: never on a requested
 // conveyor, and in the search that runs again not on a requested truck or
 // with an item too heavy for type t.
 bool Walkable(const ProblemState& ps, int s, int t, bool again) {
-  if (ps.RequestedHandling[s] == 8) return false;
-  return !again || (ps.RequestedHandling[s] != 4 && ps.RouteTruckShortfall[s] < t);
+  if (ps.RequestedHandling[s] == kConveyor) return false;
+  return !again || (ps.RequestedHandling[s] != kTruckRequested && ps.RouteTruckShortfall[s] < t);
 }
 
 // One search over the smaller types: for each type, every whole number of
@@ -41,11 +41,11 @@ bool Walkable(const ProblemState& ps, int s, int t, bool again) {
 // when found held a route that the search run again must leave out.
 bool SearchSmallerTypes(ProblemState& ps, const FleetSearch& fs, bool again) {
   const int routes = RouteTotal(ps.DeptCount);
-  for (int r = 1; r <= routes; ++r) ps.RouteTruckType[r] = 4;
+  for (int r = 1; r <= routes; ++r) ps.RouteTruckType[r] = kLargestTruck;
   real32 best = 0;
   bool leave_out = false;
   const real32 whole = std::floor(fs.a4);
-  for (int t = 3; t >= 1; --t) {
+  for (int t = kSmallerTypes; t >= 1; --t) {
     bool give_up = false;
     for (int k = 0; k <= static_cast<int>(whole) && !give_up; ++k) {
       // Moving at least `cap` of type-4 share frees k + 1 type-4 trucks.
@@ -55,7 +55,7 @@ bool SearchSmallerTypes(ProblemState& ps, const FleetSearch& fs, bool again) {
       std::vector<int> set;
       for (int s : fs.order[t]) {
         if (!Walkable(ps, s, t, again)) continue;
-        moved += ps.TruckUtil[4][s];
+        moved += ps.TruckUtil[kLargestTruck][s];
         needed += ps.TruckUtil[t][s];
         extra += static_cast<real32>(fs.extra[t][s]);
         if (cap > moved) {
@@ -71,10 +71,10 @@ bool SearchSmallerTypes(ProblemState& ps, const FleetSearch& fs, bool again) {
             static_cast<real32>(console::RoundHalfEven(FixedCostSaving(ps, t, fs.a4, moved, needed) - extra));
         if (net > best) {
           best = net;
-          for (int r = 1; r <= routes; ++r) ps.RouteTruckType[r] = 4;
+          for (int r = 1; r <= routes; ++r) ps.RouteTruckType[r] = kLargestTruck;
           for (int r : set) {
             ps.RouteTruckType[r] = static_cast<int16>(t);
-            leave_out = leave_out || ps.RequestedHandling[r] == 4 || ps.RouteTruckShortfall[r] >= t;
+            leave_out = leave_out || ps.RequestedHandling[r] == kTruckRequested || ps.RouteTruckShortfall[r] >= t;
           }
         }
         break;
@@ -92,7 +92,7 @@ double FixedCostSaving(const ProblemState& ps, int t, real32 a4, double moved, r
   const std::int32_t n4 = RoundUp(a4);
   const double rem = a4 - moved;  // type-4 share left
   const real32 f = needed - std::floor(needed);
-  const real32 df4 = ps.TruckDailyFixed[4], dft = ps.TruckDailyFixed[t];
+  const real32 df4 = ps.TruckDailyFixed[kLargestTruck], dft = ps.TruckDailyFixed[t];
   if (rem < 0.01f && f < 0.01f) return console::RoundHalfEven((n4 - rem) * df4 - dft * needed);
   if (rem == 0 && f > 0) return console::RoundHalfEven((n4 - rem) * df4 - RoundUp(needed) * dft);
   if (rem > 0 && f == 0) return console::RoundHalfEven((n4 - RoundUp(rem)) * df4 - dft * needed);
@@ -103,27 +103,27 @@ void PlanFleetTypes(ProblemState& ps) {
   const int routes = RouteTotal(ps.DeptCount);
   FleetSearch fs;
   for (int r = 1; r <= routes; ++r)
-    if (ps.RequestedHandling[r] != 8) fs.a4 += ps.TruckUtil[4][r];
+    if (ps.RequestedHandling[r] != kConveyor) fs.a4 += ps.TruckUtil[kLargestTruck][r];
 
-  Table2<bool, 3, kMaxPairs> carries_nothing{};
-  for (int t = 3; t >= 1; --t)
+  Table2<bool, kSmallerTypes, kMaxPairs> carries_nothing{};
+  for (int t = kSmallerTypes; t >= 1; --t)
     for (int r = 1; r <= routes; ++r)
       if (ps.TruckUtil[t][r] == 0) {
         carries_nothing[t][r] = true;
         ps.TruckUtil[t][r] = kNoShare;
       }
-  for (int t = 4; t >= 1; --t)
+  for (int t = kTruckTypes; t >= 1; --t)
     for (int r = 1; r <= routes; ++r)
       ps.TruckRouteCost[t][r] = console::ToInt32(static_cast<real32>(ps.TruckDailyOperating[t]) * ps.TruckUtil[t][r]);
 
-  for (int t = 3; t >= 1; --t) {
+  for (int t = kSmallerTypes; t >= 1; --t) {
     Table<std::int32_t, kMaxPairs> key{};
     for (int r = 1; r <= routes; ++r) {
-      fs.extra[t][r] = ps.TruckRouteCost[t][r] - ps.TruckRouteCost[4][r];
-      if (ps.TruckUtil[4][r] == 0 || carries_nothing[t][r]) {
+      fs.extra[t][r] = ps.TruckRouteCost[t][r] - ps.TruckRouteCost[kLargestTruck][r];
+      if (ps.TruckUtil[kLargestTruck][r] == 0 || carries_nothing[t][r]) {
         key[r] = kUnusable;
       } else {
-        const double per_share = static_cast<double>(fs.extra[t][r]) / ps.TruckUtil[4][r];
+        const double per_share = static_cast<double>(fs.extra[t][r]) / ps.TruckUtil[kLargestTruck][r];
         key[r] = per_share > 32000 ? kUnusable : console::ToInt32(per_share);
       }
     }
@@ -133,11 +133,6 @@ void PlanFleetTypes(ProblemState& ps) {
   }
 
   if (SearchSmallerTypes(ps, fs, false)) SearchSmallerTypes(ps, fs, true);
-}
-
-void PlanTruckFleet(ProblemState& ps, console::Console& con) {
-  PlanFleetTypes(ps);
-  RecommendHandling(ps, con);
 }
 
 }  // namespace korvel

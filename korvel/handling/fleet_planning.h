@@ -4,7 +4,6 @@
 // they free save more fixed cost than the smaller trucks and their extra
 // running cost take.
 
-#include "console/console.h"
 #include "korvel/state/problem_state.h"
 
 namespace korvel {
@@ -20,10 +19,5 @@ double FixedCostSaving(const ProblemState& ps, int t, real32 a4, double moved, r
 /// holding a truck-requested route or one too heavy for its type makes
 /// the search run again without such routes.
 void PlanFleetTypes(ProblemState& ps);
-
-/// PlanFleetTypes, then the recommendation of every route with its costs
-/// (RecommendHandling), which goes on to the fleet revision and the
-/// handling-cost chart.
-void PlanTruckFleet(ProblemState& ps, console::Console& con);
 
 }  // namespace korvel

@@ -5,10 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "console/colours.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/conveyor_design.h"
 #include "korvel/handling/exchange_sort.h"
 #include "korvel/handling/round_up.h"
+#include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
 
 namespace korvel {
@@ -31,7 +33,7 @@ void Restore(ProblemState& ps, const Assignment& a) {
 }
 
 void ToConveyor(ProblemState& ps, int r) {
-  ps.Recommendation[r] = 8;
+  ps.Recommendation[r] = kConveyor;
   ps.RecommendedCost[r] = ps.ConveyorDailyCost[r];
 }
 
@@ -48,15 +50,15 @@ struct Candidate {
 
 // The candidates of each type in ascending order of their difference. A
 // type whose single truck the candidates cannot all give up has none.
-std::array<std::vector<Candidate>, 5> Candidates(const ProblemState& ps, const TruckFleet& fleet) {
-  std::array<std::vector<Candidate>, 5> of;
+Table<std::vector<Candidate>, kTruckTypes> Candidates(const ProblemState& ps, const TruckFleet& fleet) {
+  Table<std::vector<Candidate>, kTruckTypes> of;
   for (int r = 1; r <= RouteTotal(ps.DeptCount); ++r) {
     const int t = ps.Recommendation[r];
-    if (t < 1 || t > 4 || ps.RequestedHandling[r] == 4) continue;
+    if (!IsTruckType(t) || ps.RequestedHandling[r] == kTruckRequested) continue;
     const auto diff = static_cast<real32>(ps.ConveyorDailyCost[r] - ps.TruckRouteCost[t][r]);
     if (diff < ps.TruckDailyFixed[t]) of[t].push_back({r, diff});
   }
-  for (int t = 1; t <= 4; ++t) {
+  for (int t = 1; t <= kTruckTypes; ++t) {
     if (fleet.Util[t] <= 1 && static_cast<int>(of[t].size()) < fleet.Routes[t]) of[t].clear();
     ExchangeSort(of[t], [](const Candidate& a, const Candidate& b) { return a.diff > b.diff; });
   }
@@ -150,12 +152,12 @@ real32 SubstituteType(ProblemState& ps, const TruckFleet& fleet, int t, const st
   return kept;
 }
 
-void ShowRevisedTotal(ProblemState& ps, Console& con, int heading_colour) {
+void ShowRevisedTotal(ProblemState& ps, Console& con, Colour heading_colour) {
   PrintTotal(con, "Revised TOTAL MH COST = $", ps.TotalHandlingCost);
   Ask(con, "");
   SetForeground(con, heading_colour);
   PrintLine(con, "With the following MH system assignment:");
-  SetForeground(con, 7);
+  SetForeground(con, White);
   PrintLine(con);
   PrintRouteList(ps, con);
 }
@@ -167,7 +169,7 @@ bool SubstituteConveyors(ProblemState& ps, const TruckFleet& fleet) {
   const auto candidates = Candidates(ps, fleet);
   bool pending_mark = false;
   real32 change = 0;
-  for (int t = 1; t <= 4; ++t) {
+  for (int t = 1; t <= kTruckTypes; ++t) {
     if (candidates[t].empty()) continue;
     std::int32_t saved_trucks = 0;
     const real32 kept = SubstituteType(ps, fleet, t, candidates[t], pending_mark, saved_trucks);
@@ -205,7 +207,7 @@ bool ConsolidateTruckTypes(ProblemState& ps) {
   std::vector<int> listed;
   for (int r = 1; r <= routes; ++r) {
     const int t = ps.Recommendation[r];
-    if (t < 1 || t > 4 || t == big) continue;
+    if (!IsTruckType(t) || t == big) continue;
     u_big += ps.TruckUtil[big][r];
     u_small += ps.TruckUtil[small][r];
     o_big += static_cast<real32>(ps.TruckRouteCost[big][r]);
@@ -248,9 +250,9 @@ bool ConsolidateTruckTypes(ProblemState& ps) {
 
 void ReviseFleet(ProblemState& ps, Console& con, const TruckFleet& fleet) {
   const bool shown = !IsSilent(ps);
-  if (SubstituteConveyors(ps, fleet) && shown) ShowRevisedTotal(ps, con, 7);
+  if (SubstituteConveyors(ps, fleet) && shown) ShowRevisedTotal(ps, con, White);
   if (ConsolidateTruckTypes(ps) && shown) {
-    ShowRevisedTotal(ps, con, 12);
+    ShowRevisedTotal(ps, con, LightRed);
     Ask(con, "");
   }
 }

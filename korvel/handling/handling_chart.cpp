@@ -16,18 +16,16 @@ namespace {
 
 constexpr char kCodeLetters[] = "AEIOU";
 
-bool IsTruck(int handling) { return handling >= 1 && handling <= 4; }
-
 }  // namespace
 
 void ShareFixedCosts(ProblemState& ps) {
   const int routes = RouteTotal(ps.DeptCount);
-  Table<real32, 4> util{};
+  Table<real32, kTruckTypes> util{};
   for (int r = 1; r <= routes; ++r)
-    if (IsTruck(ps.Recommendation[r])) util[ps.RouteTruckType[r]] += ps.TruckUtil[ps.RouteTruckType[r]][r];
+    if (IsTruckType(ps.Recommendation[r])) util[ps.RouteTruckType[r]] += ps.TruckUtil[ps.RouteTruckType[r]][r];
   for (int r = 1; r <= routes; ++r) {
     const int t = ps.RouteTruckType[r];
-    if (!IsTruck(ps.Recommendation[r]) || util[t] <= 0) continue;
+    if (!IsTruckType(ps.Recommendation[r]) || util[t] <= 0) continue;
     const auto trucks = static_cast<real32>(RoundUp(util[t]));
     ps.RecommendedCost[r] = ToInt32(static_cast<real32>(ps.RecommendedCost[r]) +
                                     ps.TruckUtil[t][r] / util[t] * trucks * ps.TruckDailyFixed[t]);

@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/handling_chart.h"
-#include "korvel/handling/route_assignment.h"
+#include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/relchart/code_values.h"
@@ -35,7 +36,7 @@ int AskIterationCount(Console& con) {
 // "Would you like to start the interative process ...": on yes the budget
 // and whether the iterations are shown, and IterationMode on.
 bool AskStartIteration(ProblemState& ps, Console& con) {
-  SetColour(con, 14, 1);
+  SetColour(con, Yellow, Blue);
   ClearScreen(con);
   MoveCursor(con, 8, 15);
   Print(con, "<<<<<<<<<<<<<<<<<<<<<<<<  >>>>>>>>>>>>>>>>>>>>>>>>>");
@@ -43,6 +44,7 @@ bool AskStartIteration(ProblemState& ps, Console& con) {
   Print(con, "Would you like to start the interative process of");
   MoveCursor(con, 10, 16);
   Print(con, "comparing the Material Handling relationship chart");
+  // Not AskYes: the question goes back to row 11.
   for (;;) {
     MoveCursor(con, 11, 16);
     const std::string answer = Ask(con, "to the one created by the production rate Y/N");
@@ -52,6 +54,7 @@ bool AskStartIteration(ProblemState& ps, Console& con) {
   }
   PrintLine(con);
   ps.IterationsAsked = ps.IterationsLeft = static_cast<int16>(AskIterationCount(con) + 1);
+  // Not AskYes: the question goes back to row 16.
   for (;;) {
     MoveCursor(con, 16, 16);
     const std::string answer = Ask(con, "Do you wish to see each iteration (Y/N)");
@@ -65,7 +68,7 @@ bool AskStartIteration(ProblemState& ps, Console& con) {
 }
 
 void ShowChartsEqual(const ProblemState& ps, Console& con) {
-  SetColour(con, 14, 1);
+  SetColour(con, Yellow, Blue);
   ClearScreen(con);
   MoveCursor(con, 12, 1);
   PrintLine(con,
@@ -77,7 +80,7 @@ void ShowChartsEqual(const ProblemState& ps, Console& con) {
 // score, and its handling with the costs of the chart.
 void ShowCycle(const ProblemState& ps, Console& con, int start) {
   ClearScreen(con);
-  SetForeground(con, 14);
+  SetForeground(con, Yellow);
   Beep(con);
   PrintLine(con, "After" + Num(ps.PassNumber - 1) + "iterations, the process became cyclic with a duration of" +
                      Num(ps.PassNumber - start) + "cycles");
@@ -108,7 +111,7 @@ void ShowCycle(const ProblemState& ps, Console& con, int start) {
   }
   // In white: the last block may be empty, and its colour is black.
   MoveCursor(con, BlockScreenRow(ps.GridRows + 1), BlockScreenCol(1));
-  SetForeground(con, 7);
+  SetForeground(con, White);
   PrintLine(con, "The SCORE = " + Num(ps.LastScore));
   Ask(con, "hit Enter to continue", {.question_mark = false});
   PrintTotal(con, "TOTAL MH COST = $", ps.TotalHandlingCost);
@@ -169,7 +172,7 @@ void HandlingChartIteration(ProblemState& ps, Console& con) {
     ShowHandlingChart(ps, con);
     if (!AskStartIteration(ps, con)) {
       EndIteration(ps);
-      SetColour(con, 7, 0);
+      SetColour(con, White, Black);
       return;
     }
   }
@@ -201,7 +204,7 @@ void HandlingChartIteration(ProblemState& ps, Console& con) {
   // The next pass would need a history slot beyond the last.
   if (ps.PassNumber >= kLastPass) ps.IterationsLeft = 0;
   if (ps.IterationsLeft <= 0) EndIteration(ps);
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
 }
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/routes.h"
@@ -15,11 +16,12 @@ using namespace console;
 namespace {
 
 bool AskAssignHandling(Console& con) {
+  // Not AskYes: the question goes back to row 12, its hint to row 14.
   for (;;) {
-    SetColour(con, 15, 0);
+    SetColour(con, BrightWhite, Black);
     MoveCursor(con, 12, 8);
     const std::string answer = Ask(con, "))> DO YOU WISH TO ASSIGN A MH SYSTEM TO THE PRESENT LAYOUT - Y/N <((");
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     if (IsYes(answer)) return true;
     if (IsNo(answer)) return false;
     MoveCursor(con, 14, 12);
@@ -43,9 +45,9 @@ void DrawRequestChart(ProblemState& ps, Console& con) {
       ps.MhAssignment[i][j].assign(1, i == j ? 'S' : '_');
       MoveCursor(con, i + 2, 3 * j + 1);
       Print(con, "  ");
-      SetForeground(con, i == j ? 14 : 7);
+      SetForeground(con, i == j ? Yellow : White);
       Print(con, ps.MhAssignment[i][j]);
-      SetForeground(con, 7);
+      SetForeground(con, White);
     }
   }
 }
@@ -56,19 +58,19 @@ void ShowEditorHelp(Console& con) {
   Print(con, "Move around using the cursor keys");
   MoveCursor(con, 23, 24);
   Print(con, "type T for truck and C for conveyor");
-  SetForeground(con, 4);
+  SetForeground(con, Red);
   SetTextWindow(con, 24, 25);
   ClearTextWindow(con);
   Print(con, "  NOTE: turn the Caps Lock and Num Lock keys off -  Press -> q/Q <- to end");
   ResetTextWindow(con);
-  SetColour(con, 11, 0);
+  SetColour(con, LightCyan, Black);
 }
 
-// RequestedHandling of every route from the chart: 8 for "C", 4 for "T".
+// RequestedHandling of every route from the chart: a conveyor for "C", a truck for "T".
 void RequestsFromChart(ProblemState& ps) {
   for (const Route& route : Routes(ps.DeptCount)) {
     const std::string& mark = ps.MhAssignment[route.i][route.j];
-    ps.RequestedHandling[route.r] = mark == "C" ? int16{8} : mark == "T" ? int16{4} : int16{0};
+    ps.RequestedHandling[route.r] = mark == "C" ? kConveyor : mark == "T" ? kTruckRequested : int16{0};
   }
 }
 

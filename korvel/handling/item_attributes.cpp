@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 
 namespace korvel {
@@ -20,10 +21,10 @@ void ShowStatus(Console& con, const char* text, const std::string& name) {
   const int row = CursorRow(con), col = CursorCol(con);
   MoveCursor(con, 24, 1);
   Print(con, text);
-  SetColour(con, 16 + 2, 0);
+  SetColour(con, Blinking(Green), Black);
   Print(con, name + "     ");
   MoveCursor(con, row, col);
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
 }
 
 void ShowItemStatus(const ProblemState& ps, Console& con, int s) {
@@ -58,7 +59,7 @@ void EnterValue(ProblemState& ps, Console& con, int s, int c) {
   std::string text;
   do {
     ShowItemStatus(ps, con, s);
-    SetColour(con, 14, 0);
+    SetColour(con, Yellow, Black);
     PlaceCursor(con, s, c);
     text = Ask(con, "", {false, true});
   } while (text.size() > 4);
@@ -69,7 +70,7 @@ void EnterValue(ProblemState& ps, Console& con, int s, int c) {
     MoveCursor(con, 24, 5);
     Print(con, "** out of range/invalid **");
   }
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
   PlaceCursor(con, s, c);
   Print(con, FieldFormat(value, "####"));
 }
@@ -85,17 +86,17 @@ void DrawGrid(const ProblemState& ps, Console& con) {
     Print(con, ps.ItemName[s]);
   }
   MoveCursor(con, 23, 1);
-  SetColour(con, 14, 0);
+  SetColour(con, Yellow, Black);
   Print(con, "hit ENTER to input the value /");
-  SetColour(con, 4, 0);
+  SetColour(con, Red, Black);
   Print(con, " ESC to finish / CURSOR keys to move");
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
 }
 
 }  // namespace
 
 void EditItemAttributes(ProblemState& ps, Console& con) {
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
   AskItemNames(ps, con);
   DrawGrid(ps, con);
   const int items = ps.ItemCount;

@@ -27,9 +27,9 @@ std::optional<Pallet> EnlargedPallet(const Pallets& pallets, int t, int a) {
   Pallets grown = pallets;
   Pallet& pallet = grown[t];
   int widths = 0, lengths = 0;
-  while (a > pallet.Width && widths < 4) {
+  while (a > pallet.Width && widths < kTruckTypes) {
     pallet.Width = grown[++widths].Width;
-    while (pallet.Width > pallet.Length && lengths < 4) pallet.Length = grown[++lengths].Length;
+    while (pallet.Width > pallet.Length && lengths < kTruckTypes) pallet.Length = grown[++lengths].Length;
   }
   if (widths == 0) return std::nullopt;
   return pallet;

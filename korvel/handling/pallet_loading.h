@@ -3,7 +3,6 @@
 // larger type's when the item does not fit across it, and the pieces lie in
 // two blocks, one column set each way round, over the pallet's layers.
 
-#include <array>
 #include <optional>
 
 #include "korvel/state/problem_state.h"
@@ -19,7 +18,7 @@ struct Pallet {
 };
 
 /// The pallets of truck types 1..4 (index 0 unused).
-using Pallets = std::array<Pallet, 5>;
+using Pallets = Table<Pallet, kTruckTypes>;
 
 /// The pallets every handling run starts from.
 inline constexpr Pallets kPresetPallets = {{{0, 0, 0}, {36, 36, 2}, {48, 40, 3}, {48, 48, 4}, {72, 48, 5}}};

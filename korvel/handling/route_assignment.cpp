@@ -1,14 +1,11 @@
 #include "korvel/handling/route_assignment.h"
 
-#include <string>
-
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
-#include "korvel/handling/fleet_revision.h"
-#include "korvel/handling/handling_iteration.h"
 #include "korvel/handling/round_up.h"
+#include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
-#include "korvel/state/questions.h"
 
 namespace korvel {
 
@@ -25,14 +22,15 @@ TruckFleet RecommendRoutes(ProblemState& ps) {
     const int16 requested = ps.RequestedHandling[r];
     ps.RecommendedCost[r] = 0;
     if (truck == 0 && conveyor == 0) {
-      ps.Recommendation[r] = -1;
-    } else if (requested == 8 || (requested != 4 && conveyor <= truck)) {  // a tie goes to the conveyor
-      ps.Recommendation[r] = 8;
+      ps.Recommendation[r] = kNoHandling;
+    } else if (requested == kConveyor || (requested != kTruckRequested && conveyor <= truck)) {
+      // A tie goes to the conveyor.
+      ps.Recommendation[r] = kConveyor;
       ps.RecommendedCost[r] = conveyor;
       conveyors += static_cast<real32>(conveyor);
     } else {
       // A requested truck is recommended as the largest type.
-      ps.Recommendation[r] = static_cast<int16>(requested == 4 ? 4 : t);
+      ps.Recommendation[r] = static_cast<int16>(requested == kTruckRequested ? kLargestTruck : t);
       ps.RecommendedCost[r] = truck;
       running += static_cast<real32>(truck);
       fleet.Routes[t] += 1;
@@ -40,51 +38,34 @@ TruckFleet RecommendRoutes(ProblemState& ps) {
     }
   }
   real32 fixed = 0;
-  for (int t = 1; t <= 4; ++t)
+  for (int t = 1; t <= kTruckTypes; ++t)
     if (fleet.Routes[t] > 0) fixed += static_cast<real32>(RoundUp(fleet.Util[t])) * ps.TruckDailyFixed[t];
   ps.TotalHandlingCost = conveyors + running + fixed;
   return fleet;
 }
 
-void PrintRouteList(const ProblemState& ps, Console& con) {
-  const int routes = RouteTotal(ps.DeptCount);
-  for (int r = 1; r <= routes; ++r) {
-    const int handling = ps.Recommendation[r];
-    const std::string cost = Num(ps.RecommendedCost[r]);
-    if (handling == 8)
-      PrintLine(con, " MH system is CONVEYOR on route " + Num(r) + " with daily total cost of $" + cost);
-    else if (handling >= 1 && handling <= 4)
-      PrintLine(con, " MH system is TRUCK type " + Num(handling) + " on route " + Num(r) +
-                         " with daily operating cost of $" + cost);
-    else
-      PrintLine(con, "No MH is taking place on route " + Num(r) + "therefore the cost will be $0");
-  }
-}
-
-void PrintTotal(Console& con, std::string_view label, real32 total) {
-  PrintLine(con, std::string(label) + FieldFormat(total, "######"));
-}
-
-void RecommendHandling(ProblemState& ps, Console& con) {
-  if (!ps.IterationMode) ps.CostHistory = {};
+TruckFleet RecommendHandling(ProblemState& ps, Console& con) {
   if (ps.ShowIterations) ClearScreen(con);
   const TruckFleet fleet = RecommendRoutes(ps);
   if (!IsSilent(ps)) {
-    SetForeground(con, 12);
+    SetForeground(con, LightRed);
     PrintLine(con, "The following MH system assignment is recommended:");
-    SetForeground(con, 7);
+    SetForeground(con, White);
     PrintRouteList(ps, con);
     PrintTotal(con, "TOTAL MH COST = $", ps.TotalHandlingCost);
     Ask(con, "");
   }
-  ReviseFleet(ps, con, fleet);
+  return fleet;
+}
+
+void RecordPassCost(ProblemState& ps) {
+  if (!ps.IterationMode) ps.CostHistory = {};
   if (ps.PassNumber == 1) {
     ps.FirstTotal = ps.TotalHandlingCost;
   } else if (ps.PassNumber > 1) {
     ps.CostHistory[1] = ToInt32(ps.FirstTotal);
     ps.CostHistory[ps.PassNumber] = ToInt32(ps.TotalHandlingCost);
   }
-  HandlingChartIteration(ps, con);
 }
 
 }  // namespace korvel

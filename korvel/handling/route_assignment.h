@@ -1,9 +1,7 @@
 #pragma once
 // The handling of every route: the requested one, or else the cheaper of
-// conveyor and truck; the daily cost of the whole, its revision, and the
-// total kept for the handling-cost iteration.
-
-#include <string_view>
+// conveyor and truck; the daily cost of the whole, and the total kept for
+// the handling-cost iteration.
 
 #include "console/console.h"
 #include "korvel/state/problem_state.h"
@@ -13,8 +11,8 @@ namespace korvel {
 /// The truck routes the recommendation books on each type, and their
 /// summed share of one truck's day, U(t).
 struct TruckFleet {
-  Table<int, 4> Routes{};
-  Table<real32, 4> Util{};
+  Table<int, kTruckTypes> Routes{};
+  Table<real32, kTruckTypes> Util{};
 };
 
 /// Recommendation and RecommendedCost of every route, and
@@ -22,17 +20,13 @@ struct TruckFleet {
 /// fixed cost of the trucks each type needs. Returns the booked fleet.
 TruckFleet RecommendRoutes(ProblemState& ps);
 
-/// One line per route: its conveyor or truck type with the recommended
-/// cost, or that no handling takes place.
-void PrintRouteList(const ProblemState& ps, console::Console& con);
+/// RecommendRoutes, shown with the route list and the total unless
+/// silent. Returns the booked fleet.
+TruckFleet RecommendHandling(ProblemState& ps, console::Console& con);
 
-/// "TOTAL MH COST = $" or another `label`, and the total in six places.
-void PrintTotal(console::Console& con, std::string_view label, real32 total);
-
-/// RecommendRoutes, shown unless silent with its total, then the fleet
-/// revision; records the total in CostHistory (the first pass's total is
-/// kept as FirstTotal) and ends with the handling-cost chart and the
-/// iteration (HandlingChartIteration).
-void RecommendHandling(ProblemState& ps, console::Console& con);
+/// Records the run's total for the iteration: the first pass's as
+/// FirstTotal, a later pass's in CostHistory beside the first. A run with
+/// the user starts the history empty.
+void RecordPassCost(ProblemState& ps);
 
 }  // namespace korvel

@@ -73,8 +73,8 @@ TEST(RecommendRoutes, TheTotalAddsTheFixedCostOfTheTrucksEachTypeNeeds) {
   const TruckFleet fleet = RecommendRoutes(ps);
   EXPECT_EQ(ps.Recommendation, (Table<int16, kMaxPairs>{0, 4, 3, 8, 8, 4, -1}));
   EXPECT_EQ(ps.RecommendedCost, (Table<std::int32_t, kMaxPairs>{0, 50, 25, 20, kNoConveyor, 60, 0}));
-  EXPECT_EQ(fleet.Routes, (Table<int, 4>{0, 0, 0, 1, 2}));
-  EXPECT_EQ(fleet.Util, (Table<real32, 4>{0, 0, 0, 0.25f, 1.25f}));
+  EXPECT_EQ(fleet.Routes, (Table<int, kTruckTypes>{0, 0, 0, 1, 2}));
+  EXPECT_EQ(fleet.Util, (Table<real32, kTruckTypes>{0, 0, 0, 0.25f, 1.25f}));
   // Conveyors 32020, trucks running 135, two type-4 trucks 25 and one type-3 truck 10.
   EXPECT_EQ(ps.TotalHandlingCost, 32190);
 }
@@ -117,9 +117,7 @@ TEST(RecommendHandling, ASilentReRunShowsNothingAndAnEarlierChoiceNotToShowKeeps
   }
 }
 
-// One conveyor-requested route and one truck route whose conveyor costs
-// more than a truck's fixed cost extra: nothing for the revision to do.
-// The total is 45 + 50 + 12.5.
+// One conveyor-requested route and one truck route: 45 + 50 + 12.5.
 ProblemState TwoRoutes() {
   ProblemState ps;
   ps.DeptCount = 3;
@@ -129,18 +127,17 @@ ProblemState TwoRoutes() {
   ps.TruckRouteCost[4] = {0, 0, 50, 0};
   ps.TruckUtil[4] = {0, 0, 0.5f, 0};
   ps.TruckDailyFixed = {0, 6, 8, 10, 12.5f};
-  ps.HandlingPct = {0.15f, 0.20f, 0.30f, 0.20f, 0.15f};
   return ps;
 }
 
-TEST(RecommendHandling, TheFirstPassKeepsItsTotalAndLaterPassesRecordTheirs) {
+TEST(RecordPassCost, TheFirstPassKeepsItsTotalAndLaterPassesRecordTheirs) {
   {
     // The run's first pass with the user: the histories start empty.
-    Rig rig("\rN\r\rN\r");
     ProblemState ps = TwoRoutes();
     ps.PassNumber = 1;
     ps.CostHistory[5] = 9;
-    ASSERT_TRUE(rig.Run([&] { RecommendHandling(ps, rig.con); }));
+    RecommendRoutes(ps);
+    RecordPassCost(ps);
     EXPECT_EQ(ps.TotalHandlingCost, 107.5f);
     EXPECT_EQ(ps.FirstTotal, 107.5f);
     EXPECT_EQ(ps.CostHistory, (Table<std::int32_t, 100>{}));
@@ -148,15 +145,13 @@ TEST(RecommendHandling, TheFirstPassKeepsItsTotalAndLaterPassesRecordTheirs) {
   {
     // A re-run: slot 1 gets the first total and the pass's slot its own,
     // both to the even dollar; the other slots stay.
-    Rig rig("");
     ProblemState ps = TwoRoutes();
     ps.IterationMode = true;
-    ps.ShowIterations = false;
-    ps.IterationsLeft = 3;
     ps.PassNumber = 3;
     ps.FirstTotal = 45.5f;
     ps.CostHistory[2] = 7;
-    ASSERT_TRUE(rig.Run([&] { RecommendHandling(ps, rig.con); }));
+    RecommendRoutes(ps);
+    RecordPassCost(ps);
     EXPECT_EQ(ps.CostHistory[1], 46);
     EXPECT_EQ(ps.CostHistory[2], 7);
     EXPECT_EQ(ps.CostHistory[3], 108);

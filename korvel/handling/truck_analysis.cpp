@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/handling/answers.h"
 #include "korvel/handling/equipment_economics.h"
@@ -124,17 +125,17 @@ void AskTypeFigures(ProblemState& ps, Console& con, int t, Pallet& pallet) {
 
 bool AskSeeDetails(Console& con) {
   ClearScreen(con);
-  SetForeground(con, 9);
+  SetForeground(con, LightBlue);
   return AskYes(con, "Do you wish to see the loading capacity and utilization of each truck type Y/N", {});
 }
 
 void ShowLargerPallet(Console& con, int item, const Pallet& pallet) {
-  SetForeground(con, 11);
+  SetForeground(con, LightCyan);
   PrintLine(con, "The designated pallet size was found to be too small");
   PrintLine(con, "for item " + Num(item) + "so a larger pallet was used with the following dimensions:");
   PrintLine(con, "Width = " + Num(pallet.Width) + "Length = " + Num(pallet.Length));
   PrintLine(con);
-  SetForeground(con, 7);
+  SetForeground(con, White);
 }
 
 void ShowNoInterlock(Console& con, real32 width) {
@@ -145,12 +146,13 @@ void ShowNoInterlock(Console& con, real32 width) {
 }
 
 void ShowShortfall(Console& con, int t, int need, int r) {
-  SetForeground(con, 2);
+  SetForeground(con, Green);
   PrintLine(con, "The above weight exceeds the capacity of truck type " + Num(t));
   PrintLine(con, "Therefore, truck type " + Num(need) +
-                     (need < 4 ? " or higher should be used on route" : " should be used on route") + Num(r));
+                     (need < kLargestTruck ? " or higher should be used on route" : " should be used on route") +
+                     Num(r));
   PrintLine(con, "for the above item");
-  SetForeground(con, 7);
+  SetForeground(con, White);
   PrintLine(con);
   Ask(con, "hit ENTER to continue", {false});
 }
@@ -201,7 +203,7 @@ void CarryItem(ProblemState& ps, Console& con, int t, const Route& route, int it
 
 void AnalyseRoutes(ProblemState& ps, Console& con, int t, const Pallets& pallets, bool details) {
   for (const Route& route : Routes(ps.DeptCount)) {
-    if (ps.RequestedHandling[route.r] == 8) continue;
+    if (ps.RequestedHandling[route.r] == kConveyor) continue;
     real32 share = 0;
     for (int16 item : ps.RouteItems[route.i][route.j]) CarryItem(ps, con, t, route, item, pallets, details, share);
   }
@@ -213,7 +215,7 @@ int CapacityClass(real32 pounds) {
   if (pounds < 1000) return 1;
   if (pounds < 2000) return 2;
   if (pounds < 3000) return 3;
-  return 4;
+  return kLargestTruck;
 }
 
 void AnalyseTrucks(ProblemState& ps, Console& con) {
@@ -221,15 +223,15 @@ void AnalyseTrucks(ProblemState& ps, Console& con) {
   if (with_user) {
     ClearScreen(con);
     MoveCursor(con, 12, 12);
-    SetColour(con, 14, 9);  // light blue behind the text shows as blue
+    SetColour(con, Yellow, LightBlue);  // light blue behind the text shows as blue
     Ask(con, " *** HIT RETURN TO START THE TRUCK ANALYSIS ROUTINE ***", {false});
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     ClearScreen(con);
     ps.TruckMinutes = AskTruckMinutes(con);
   }
   Pallets pallets = kPresetPallets;
   bool offer_details = with_user;
-  for (int t = 1; t <= 4; ++t) {
+  for (int t = 1; t <= kTruckTypes; ++t) {
     bool details = false;
     if (with_user) {
       AskTypeFigures(ps, con, t, pallets[t]);

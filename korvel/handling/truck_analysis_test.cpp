@@ -116,7 +116,7 @@ TEST(AnalyseTrucks, WithTheUserAndNoDetails) {
   ASSERT_TRUE(rig.Run([&] { AnalyseTrucks(ps, rig.con); }));
   ExpectPlantShares(ps);
   EXPECT_EQ(ps.TruckMinutes, 336);
-  for (int t = 1; t <= 4; ++t) EXPECT_EQ(ps.TruckDailyOperating[t], 104);
+  for (int t = 1; t <= kTruckTypes; ++t) EXPECT_EQ(ps.TruckDailyOperating[t], 104);
 
   const TextScreen& start = rig.AtKey(0);
   EXPECT_EQ(Text(start, 12, 12), " *** HIT RETURN TO START THE TRUCK ANALYSIS ROUTINE ***");

@@ -73,28 +73,32 @@ bool FirstEmptyIn(const ProblemState& ps, bool columns_outer, Range outer, Range
   return false;
 }
 
-// The first empty cell on one side (1 above, 2 left, 3 right, 4 below) of
-// the department expanded from (r0, c0): the near region, then the far one.
-bool ScanSide(const ProblemState& ps, int side, int r0, int c0, int* r, int* c) {
+// The first empty cell on one side of the department expanded from
+// (r0, c0): the near region, then the far one.
+bool ScanSide(const ProblemState& ps, Side side, int r0, int c0, int* r, int* c) {
   const int rows = ps.GridRows, cols = ps.GridCols;
   switch (side) {
-    case 1:
+    case Above:
       return FirstEmptyIn(ps, true, {c0, cols, 1}, {r0, 1, -1}, r, c) ||
              FirstEmptyIn(ps, true, {c0 - 1, 1, -1}, {r0, 1, -1}, r, c);
-    case 2:
+    case Left:
       return FirstEmptyIn(ps, false, {r0, rows, 1}, {c0, 1, -1}, r, c) ||
              FirstEmptyIn(ps, false, {r0 - 1, 1, -1}, {c0, 1, -1}, r, c);
-    case 3:
+    case Right:
       return FirstEmptyIn(ps, false, {r0, rows, 1}, {c0, cols, 1}, r, c) ||
              FirstEmptyIn(ps, false, {r0 - 1, 1, -1}, {c0, cols, 1}, r, c);
+    case Below:
     default:
       return FirstEmptyIn(ps, true, {c0, cols, 1}, {r0, rows, 1}, r, c) ||
              FirstEmptyIn(ps, true, {c0 - 1, 1, -1}, {r0, rows, 1}, r, c);
   }
 }
 
-bool FindFirstBlock(const ProblemState& ps, int side, int r0, int c0, int* r, int* c) {
-  return ScanSide(ps, side, r0, c0, r, c) || ScanSide(ps, 5 - side, r0, c0, r, c);
+// The numbers of two opposite sides always add up to Above + Below.
+Side Opposite(Side side) { return static_cast<Side>(Above + Below - side); }
+
+bool FindFirstBlock(const ProblemState& ps, Side side, int r0, int c0, int* r, int* c) {
+  return ScanSide(ps, side, r0, c0, r, c) || ScanSide(ps, Opposite(side), r0, c0, r, c);
 }
 
 // The first node holding d, in reading order.
@@ -119,15 +123,19 @@ int Expand(ProblemState& ps, int d, int r0, int c0) {
   if (!FindNode(ps, d, &node_r, &node_c)) return 0;
   ps.NodalDiagram[node_r][node_c] = 0;
 
-  constexpr int kSides[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};  // above, left, right, below
+  struct Step {
+    Side side;
+    int di, dj;
+  };
+  constexpr Step kSteps[] = {{Above, -1, 0}, {Left, 0, -1}, {Right, 0, 1}, {Below, 1, 0}};
   int n = 0;
-  for (int side = 1; side <= 4; ++side) {
-    const int i = node_r + kSides[side - 1][0], j = node_c + kSides[side - 1][1];
+  for (const Step& step : kSteps) {
+    const int i = node_r + step.di, j = node_c + step.dj;
     if (i < 1 || i > s || j < 1 || j > s) continue;
     const int e = ps.NodalDiagram[i][j];
     if (e == 0 || InLayOrder(ps, e)) continue;
     ps.Neighbours[++n] = static_cast<int16>(e);
-    ps.NeighbourSide[e] = static_cast<int16>(side);
+    ps.NeighbourSide[e] = step.side;
   }
   for (int i = 1; i <= n; ++i) {
     int pick = i;
@@ -139,7 +147,8 @@ int Expand(ProblemState& ps, int d, int r0, int c0) {
   for (int i = 1; i <= n; ++i) {
     const int e = ps.Neighbours[i];
     int r = 0, c = 0;
-    if (!FindFirstBlock(ps, ps.NeighbourSide[e], r0, c0, &r, &c) || !LayFrom(ps, e, r, c)) return e;
+    const auto side = static_cast<Side>(ps.NeighbourSide[e]);
+    if (!FindFirstBlock(ps, side, r0, c0, &r, &c) || !LayFrom(ps, e, r, c)) return e;
   }
   return 0;
 }

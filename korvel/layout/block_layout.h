@@ -11,6 +11,10 @@ namespace korvel {
 inline constexpr int kStandardRows = 16;
 inline constexpr int kStandardCols = 38;
 
+/// The side of a department on which a diagram neighbour lies, as
+/// NeighbourSide holds it.
+enum Side : int16 { Above = 1, Left, Right, Below };
+
 /// Lays every department's blocks inside the frame GridRows × GridCols,
 /// starting again from the sweep path after each failed attempt. True when
 /// laid (not yet trimmed); false when every start failed (grid left empty).

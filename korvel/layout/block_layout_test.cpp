@@ -40,10 +40,10 @@ void SetFrame(ProblemState& ps, int rows, int cols) {
 }
 
 // Departments 1 (the centre of a 3 × 3 diagram) and 2 on the given side of it.
-ProblemState TwoDepartments(int blocks1, int blocks2, int side) {
+ProblemState TwoDepartments(int blocks1, int blocks2, Side side) {
   ProblemState ps = fixtures::Problem({"A"}, {4, 4}, {blocks1, blocks2});
   std::vector<std::vector<int>> nodes = {{0, 0, 0}, {0, 1, 0}, {0, 0, 0}};
-  const int at[5][2] = {{}, {0, 1}, {1, 0}, {1, 2}, {2, 1}};
+  const int at[5][2] = {{}, {0, 1}, {1, 0}, {1, 2}, {2, 1}};  // by side
   nodes[at[side][0]][at[side][1]] = 2;
   fixtures::SetDiagram(ps, nodes, 2, 2);
   SetFrame(ps, kStandardRows, kStandardCols);
@@ -74,14 +74,14 @@ TEST(LayBlocks, OneDepartmentStartsInTheMiddle) {
 TEST(LayBlocks, ANeighbourStartsOnItsSideOfTheFirstBlock) {
   // Department 1 holds (8, 19), (8, 20), (9, 20), (9, 19), (9, 18).
   struct Case {
-    int side;
+    Side side;
     std::pair<int, int> first;
   };
   const Case cases[] = {
-      {1, {7, 19}},   // up column 19 from row 8
-      {2, {8, 18}},   // left along row 8 from column 19
-      {3, {8, 21}},   // right along row 8: the first cell right of 1
-      {4, {10, 19}},  // down column 19 from row 8
+      {Above, {7, 19}},   // up column 19 from row 8
+      {Left, {8, 18}},    // left along row 8 from column 19
+      {Right, {8, 21}},   // right along row 8: the first cell right of 1
+      {Below, {10, 19}},  // down column 19 from row 8
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.side);
@@ -93,7 +93,7 @@ TEST(LayBlocks, ANeighbourStartsOnItsSideOfTheFirstBlock) {
 }
 
 TEST(LayBlocks, ARightHandNeighbourGrowsFromItsFirstBlock) {
-  ProblemState ps = TwoDepartments(5, 3, 3);
+  ProblemState ps = TwoDepartments(5, 3, Right);
   ASSERT_TRUE(LayBlocks(ps));
   EXPECT_EQ(CellsOf(ps, 2), (Cells{{8, 21}, {8, 22}, {9, 22}}));
 }
@@ -134,7 +134,7 @@ TEST(LayBlocks, ADepartmentInACornerPocketFailsAndStartsTheRetry) {
 TEST(LayBlocks, ASpiralDoesNotReturnToACellItPassed) {
   // A 2 × 3 frame: 1 of one block at (1, 2); 2 starts left of it at (1, 1)
   // and its spiral passes (2, 2) before it holds (2, 1): 2 of 3 blocks.
-  ProblemState ps = TwoDepartments(1, 3, 2);
+  ProblemState ps = TwoDepartments(1, 3, Left);
   SetFrame(ps, 2, 3);
   ASSERT_TRUE(LayBlocks(ps));
   EXPECT_EQ(ps.RetryCount, 1);

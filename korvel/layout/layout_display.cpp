@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_score.h"
@@ -19,12 +20,12 @@ void SetForeground(Console& con, int fg) { SetColour(con, fg, con.display.text.p
 }  // namespace
 
 int NodalColour(int d) {
-  if (d == 8) return 8;
+  if (d == 8) return Grey;
   return d >= 16 ? d - 15 : d;
 }
 
 int LayoutColour(int d) {
-  if (d == 8) return 9;
+  if (d == 8) return LightBlue;
   return d >= 16 ? d - 13 : d;
 }
 
@@ -48,7 +49,7 @@ bool ShowNodalDiagram(ProblemState& ps, Console& con) {
       ps.NodalCopy[i][j] = static_cast<int16>(d);
     }
   if (!silent) {
-    SetForeground(con, 7);
+    SetForeground(con, White);
     PrintLine(con);
     PrintLine(con);
     PrintLine(con);
@@ -57,12 +58,7 @@ bool ShowNodalDiagram(ProblemState& ps, Console& con) {
     PrintLine(con);
     PrintLine(con, "NOTE: You may also change your location assignments at this time!");
     PrintLine(con);
-    for (;;) {
-      const std::string answer = Ask(con, "");
-      if (IsNo(answer)) return false;
-      if (IsYes(answer)) break;
-      PrintLine(con, "Type  'y'  or  'n' ");
-    }
+    if (!AskYes(con, "", {"Type  'y'  or  'n' "})) return false;
     Ask(con,
         "Press the 'Shift' key and the 'Prt Sc' key at the same time to get a print out  of the NODAL diagram "
         "above, otherwise, hit 'Return' to continue",
@@ -72,7 +68,7 @@ bool ShowNodalDiagram(ProblemState& ps, Console& con) {
     ps.PassNumber = 1;
     if (!silent) PrintLine(con);
   }
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
   if (!ps.IterationMode) Ask(con, "hit Enter to continue", {.question_mark = false});
   return true;
 }
@@ -111,7 +107,7 @@ void ShowLayout(ProblemState& ps, Console& con, ShowLayoutOptions options) {
     }
     if (!silent) MoveCursor(con, BlockScreenRow(r + 1), BlockScreenCol(1));
   }
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
   if (options.with_score) ShowScore(ps, con);
 }
 

@@ -116,6 +116,7 @@ void InterchangeTwoGroups(ProblemState& ps, Console& con) {
 }
 
 bool AskMoreInterchanges(Console& con) {
+  // Not AskYes: the question goes back to row 20.
   for (;;) {
     MoveCursor(con, 20, 1);
     const std::string answer = Ask(con, "Any more interchange (Y/N)");

@@ -21,12 +21,9 @@ namespace {
 MenuOutcome AskDistances(Console& con) {
   SetTextWindow(con, 20, 25);
   ClearTextWindow(con);
-  for (;;) {
-    const std::string answer = Ask(con, "Do you wish the distances to be computed for you; (Y/N)");
-    if (IsYes(answer)) return MenuOutcome::ComputeDistances;
-    if (IsNo(answer)) return MenuOutcome::MeasureDistances;
-    PrintLine(con, " Type  Y or N ");
-  }
+  return AskYes(con, "Do you wish the distances to be computed for you; (Y/N)", {" Type  Y or N "})
+             ? MenuOutcome::ComputeDistances
+             : MenuOutcome::MeasureDistances;
 }
 
 void AskTwoDepartments(const ProblemState& ps, Console& con, int* d1, int* d2) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/colours.h"
+
 namespace korvel {
 
 using namespace console;
@@ -70,7 +72,7 @@ void EditRelChart(ProblemState& ps, Console& con) {
   MoveCursor(con, 24, 1);
   Print(con, "NOTE: turn the Caps Lock and Num Lock keys off -> Press -> q / Q <- to end");
   ResetTextWindow(con);
-  SetColour(con, 10, 0);
+  SetColour(con, LightGreen, Black);
   EditChartCells(ps.RelCode, ps.DeptCount, "aeioux", con);
 }
 

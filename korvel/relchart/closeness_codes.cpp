@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/relchart/chart_editor.h"
 #include "korvel/store/input_files.h"
@@ -52,7 +53,7 @@ void AskOwnShares(std::array<real32, 5>& shares, Console& con) {
 // "Do you wish to change any of the above codes (Y/N) ?", one key, no echo.
 bool AskChangeCodes(Console& con) {
   SetTextWindow(con, 24, 25);
-  SetColour(con, 1, 2);
+  SetColour(con, Blue, Green);
   Print(con, "Do you wish to change any of the above codes (Y/N) ?");
   for (;;) {
     const Key key = WaitKey(con);
@@ -74,11 +75,11 @@ void DeriveClosenessCodes(ProblemState& ps, Console& con) {
     AskCodePercent(ps, con);
   }
   AssignClosenessCodes(ps);
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
   ClearScreen(con);
   DrawRelChart(ps, con);
   if (AskChangeCodes(con)) EditRelChart(ps, con);
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
   if (IsYes(ps.SaveInput)) SaveItemsAndChart(ps, con);
 }
 
@@ -108,6 +109,7 @@ void AskCodePercent(ProblemState& ps, Console& con) {
 }
 
 void AskCodeShares(std::array<real32, 5>& shares, Console& con) {
+  // Not AskYes: a refused answer is asked again with another prompt.
   std::string answer = Ask(con, " Do you wish to change them (Y/N)");
   for (;;) {
     if (IsNo(answer)) {
@@ -157,18 +159,18 @@ void DrawCodeChart(const Table2<std::string, 22, 22>& chart, int n, Console& con
   for (int d = 1; d <= n; ++d) Print(con, FieldFormat(d, "###"));
   for (int i = 1; i <= n; ++i) {
     MoveCursor(con, i + 2, 1);
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     PrintNumber(con, static_cast<float>(i));
     for (int j = 1; j <= n; ++j) {
       const std::string& code = chart[i][j];
       MoveCursor(con, i + 2, 3 * j + 1);
-      SetColour(con, 7, 0);
+      SetColour(con, White, Black);
       Print(con, "  ");
-      SetColour(con, code == "U" ? 6 : code == "S" ? 14 : 7, 0);
+      SetColour(con, code == "U" ? Brown : code == "S" ? Yellow : White, Black);
       Print(con, code);
     }
   }
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
 }
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 #include "korvel/store/input_files.h"
 
@@ -50,14 +51,15 @@ int CodeIndex(const std::string& letter) {
 }  // namespace
 
 void SetCodeValues(ProblemState& ps, Console& con) {
+  // Not AskYes: a refused answer gets the whole question again at row 22.
   for (;;) {
     PrintLine(con);
-    SetColour(con, 6, 3);
+    SetColour(con, Brown, Cyan);
     ResetTextWindow(con);
     MoveCursor(con, 22, 1);
     PrintLine(con, "Do you wish to CHANGE the default values for the relationship");
     const std::string answer = Ask(con, " codes (A=4,E=3,I=2,O=1,U=0,X=-1) (Y/N)");
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     if (IsNo(answer)) {
       ps.CodeValues = kDefaultCodeValues;
       break;

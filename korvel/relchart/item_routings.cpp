@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/colours.h"
 #include "console/numbers.h"
 
 namespace korvel {
@@ -43,10 +44,11 @@ std::vector<int16> AskRouting(const ProblemState& ps, Console& con) {
 
 // Shows the routing and asks whether it is to be typed again.
 bool AskChangeRouting(Console& con, const std::vector<int16>& routing) {
+  // Not AskYes: a refused answer shows the routing again above the question.
   for (;;) {
-    SetColour(con, 14, 4);
+    SetColour(con, Yellow, Red);
     for (int16 dept : routing) PrintNumber(con, dept);
-    SetColour(con, 7, 0);
+    SetColour(con, White, Black);
     PrintLine(con);
     const std::string answer = Ask(con, "Do you wish to change the above sequence (Y/N)");
     if (IsYes(answer)) return true;
@@ -58,8 +60,9 @@ bool AskChangeRouting(Console& con, const std::vector<int16>& routing) {
 }  // namespace
 
 bool AskRetrieveSaved(Console& con) {
+  // Not AskYes: a refused answer clears the screen and draws the question anew.
   for (;;) {
-    SetColour(con, 1, 7);
+    SetColour(con, Blue, White);
     ClearScreen(con);
     MoveCursor(con, 8, 12);
     Print(con, "Do you wish to retrieve Items' attributes,");
@@ -68,7 +71,7 @@ bool AskRetrieveSaved(Console& con) {
     MoveCursor(con, 10, 12);
     const std::string answer = Ask(con, "(otherwise, you will be asked for each - Y/N)");
     if (IsYes(answer)) {
-      SetColour(con, 7, 0);
+      SetColour(con, White, Black);
       return true;
     }
     if (IsNo(answer)) return false;
@@ -94,7 +97,7 @@ void AskItemCount(ProblemState& ps, Console& con) {
 }
 
 void EnterRoutings(ProblemState& ps, Console& con) {
-  SetColour(con, 7, 0);
+  SetColour(con, White, Black);
   ClearScreen(con);
   PrintLine(con);
   PrintLine(con, "Please give the sequence of operations (i.e. depts.) for each item");
@@ -102,19 +105,19 @@ void EnterRoutings(ProblemState& ps, Console& con) {
   PrintLine(con);
   PrintLine(con, "[Assign negative rate to the dept's that should not be adjacent to each other ]");
   for (int item = 1; item <= ps.ItemCount; ++item) {
-    SetColour(con, 10, 0);
+    SetColour(con, LightGreen, Black);
     PrintLine(con);
     for (;;) {
       Print(con, "Sequence ( terminate by pressing E / e , change by C / c) for item: ");
-      SetColour(con, 16 + 14, 0);
+      SetColour(con, Blinking(Yellow), Black);
       PrintLine(con, ps.ItemName[item]);
-      SetColour(con, 7, 0);
+      SetColour(con, White, Black);
       const std::vector<int16> routing = AskRouting(ps, con);
       if (!AskChangeRouting(con, routing)) {
         AddRouting(ps, item, routing);
         break;
       }
-      SetColour(con, 10, 0);
+      SetColour(con, LightGreen, Black);
     }
   }
   FoldRoutes(ps);

@@ -30,6 +30,10 @@ inline constexpr int16 kConveyor = 8;
 inline constexpr int16 kTruckRequested = 4;
 inline constexpr int16 kNoHandling = -1;
 inline constexpr int kTruckTypes = 4;
+inline constexpr int kLargestTruck = kTruckTypes;
+
+/// Whether a recommendation is a truck type.
+inline bool IsTruckType(int handling) { return handling >= 1 && handling <= kTruckTypes; }
 
 /// What lives for the whole run: the answers and marks that decide what a
 /// new problem reads back, the iteration counters, and the handling tables

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "console/colours.h"
 #include "console/dos_files.h"
 #include "console/numbers.h"
 
@@ -65,7 +66,7 @@ bool WriteNumberFile(console::Console& con, std::string_view dos_name, const std
 void ReportFileError(console::Console& con, const std::string& err) {
   const console::Cell pen = con.display.text.pen;
   if (console::CursorCol(con) > 1) console::PrintLine(con);
-  console::SetColour(con, 12, pen.bg);
+  console::SetColour(con, console::LightRed, pen.bg);
   console::PrintLine(con, "FILE ERROR: " + err);
   console::Ask(con, "Hit ENTER to continue", {false, false});
   con.display.text.pen = pen;

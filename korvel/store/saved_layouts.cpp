@@ -96,6 +96,7 @@ std::string SavedLayoutFile(const char* kind, int k) {
 void OfferLayoutSave(ProblemState& ps, Console& con) {
   SetTextWindow(con, 21, 25);
   ClearTextWindow(con);
+  // Not AskYes: a refused answer gets the question's two lines again.
   while (ps.LayoutsSaved < kMostLayouts) {
     PrintLine(con, "Do you want to save this LAYOUT ( MAX = 10 ) ");
     Print(con, "(");
