@@ -23,6 +23,8 @@ void SetColour(Console& con, int fg, int bg) {
   pen.blink = blink;
 }
 
+void SetForeground(Console& con, int fg) { SetColour(con, fg, Screen(con).pen.bg); }
+
 void Print(Console& con, std::string_view text) { PutText(Screen(con), text); }
 
 void PrintLine(Console& con, std::string_view text) {

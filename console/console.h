@@ -63,6 +63,9 @@ void MoveCursor(Console& con, int row, int col);
 /// Sets the pen: foreground 0..15, or 16..31 for the same colour blinking;
 /// background 0..7.
 void SetColour(Console& con, int fg, int bg);
+/// Changes the foreground and keeps the background, for text drawn on
+/// whatever the screen was cleared to.
+void SetForeground(Console& con, int fg);
 /// Prints at the cursor, wrapping and scrolling inside the text window.
 void Print(Console& con, std::string_view text);
 /// Prints and ends the line.

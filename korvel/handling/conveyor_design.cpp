@@ -8,10 +8,10 @@
 
 #include "console/colours.h"
 #include "console/numbers.h"
-#include "korvel/handling/answers.h"
 #include "korvel/handling/equipment_economics.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/routes.h"
+#include "korvel/handling/working_day.h"
 #include "korvel/state/questions.h"
 
 namespace korvel {

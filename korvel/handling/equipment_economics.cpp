@@ -7,7 +7,6 @@
 
 #include "console/colours.h"
 #include "console/numbers.h"
-#include "korvel/handling/answers.h"
 #include "korvel/state/questions.h"
 
 namespace korvel {

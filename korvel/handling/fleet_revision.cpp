@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "console/colours.h"
-#include "korvel/handling/answers.h"
 #include "korvel/handling/conveyor_design.h"
 #include "korvel/handling/exchange_sort.h"
 #include "korvel/handling/round_up.h"

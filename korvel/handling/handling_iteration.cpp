@@ -5,7 +5,6 @@
 
 #include "console/colours.h"
 #include "console/numbers.h"
-#include "korvel/handling/answers.h"
 #include "korvel/handling/handling_chart.h"
 #include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"

@@ -4,7 +4,6 @@
 
 #include "console/colours.h"
 #include "console/numbers.h"
-#include "korvel/handling/answers.h"
 #include "korvel/handling/routes.h"
 #include "korvel/relchart/chart_editor.h"
 #include "korvel/state/questions.h"

@@ -2,7 +2,6 @@
 
 #include "console/colours.h"
 #include "console/numbers.h"
-#include "korvel/handling/answers.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"

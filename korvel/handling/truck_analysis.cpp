@@ -6,10 +6,10 @@
 
 #include "console/colours.h"
 #include "console/numbers.h"
-#include "korvel/handling/answers.h"
 #include "korvel/handling/equipment_economics.h"
 #include "korvel/handling/pallet_loading.h"
 #include "korvel/handling/routes.h"
+#include "korvel/handling/working_day.h"
 #include "korvel/state/questions.h"
 
 namespace korvel {

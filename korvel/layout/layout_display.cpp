@@ -11,14 +11,6 @@ namespace korvel {
 
 using namespace console;
 
-namespace {
-
-// A colour change that keeps the background, as the pictures draw on
-// whatever background the screen was cleared to.
-void SetForeground(Console& con, int fg) { SetColour(con, fg, con.display.text.pen.bg); }
-
-}  // namespace
-
 int NodalColour(int d) {
   if (d == 8) return Grey;
   return d >= 16 ? d - 15 : d;

@@ -1,4 +1,4 @@
-#include "korvel/handling/answers.h"
+#include "korvel/handling/working_day.h"
 
 #include <cmath>
 
@@ -7,8 +7,6 @@
 namespace korvel {
 
 using namespace console;
-
-void SetForeground(Console& con, int fg) { SetColour(con, fg, con.display.text.pen.bg); }
 
 std::int32_t MinutesAtEfficiency(double efficiency) {
   const long double minutes = std::floor(static_cast<long double>(efficiency) * 480.0L) + 1;
