@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <string_view>
 
 #include "console/screen_svg.h"
@@ -21,16 +22,19 @@ constexpr int kLastCopy = 99;  ///< two digits in an 8.3 name
 constexpr int kCopiedHertz = 1000, kCopiedTicks = 2;
 constexpr int kFailedHertz = 250, kFailedTicks = 4;
 
+// "SCREEN", two digits, ".TXT" or ".SVG".
+constexpr std::string_view kPrefix = "SCREEN";
+constexpr std::size_t kNameLength = kPrefix.size() + 2 + 4;
+
 // The number in a copy's name whatever its letter case ("screen07.svg"
 // gives 7), or 0 for any other name.
 int CopyNumber(const std::string& name) {
-  constexpr std::size_t kDigits = 6;  // after "SCREEN"
-  if (name.size() != kDigits + 6 || strncasecmp(name.c_str(), "SCREEN", kDigits) != 0) return 0;
-  const char* rest = name.c_str() + kDigits;
-  if (!std::isdigit(static_cast<unsigned char>(rest[0])) || !std::isdigit(static_cast<unsigned char>(rest[1])))
+  if (name.size() != kNameLength || strncasecmp(name.c_str(), kPrefix.data(), kPrefix.size()) != 0) return 0;
+  const char* digits = name.c_str() + kPrefix.size();
+  if (!std::isdigit(static_cast<unsigned char>(digits[0])) || !std::isdigit(static_cast<unsigned char>(digits[1])))
     return 0;
-  if (strcasecmp(rest + 2, ".TXT") != 0 && strcasecmp(rest + 2, ".SVG") != 0) return 0;
-  return (rest[0] - '0') * 10 + (rest[1] - '0');
+  if (strcasecmp(digits + 2, ".TXT") != 0 && strcasecmp(digits + 2, ".SVG") != 0) return 0;
+  return (digits[0] - '0') * 10 + (digits[1] - '0');
 }
 
 std::optional<int> NextNumber(const fs::path& dir) {
@@ -74,7 +78,9 @@ bool IsScreenCopyKey(const Key& key) {
 std::optional<std::string> WriteScreenCopy(const fs::path& dir, const Display& display) {
   const std::optional<int> number = NextNumber(dir);
   if (!number) return std::nullopt;
-  const std::string name = "SCREEN" + std::string(*number < 10 ? "0" : "") + std::to_string(*number);
+  char digits[3];
+  std::snprintf(digits, sizeof digits, "%02d", *number);
+  const std::string name = std::string(kPrefix) + digits;
   const fs::path text = dir / (name + ".TXT");
   if (!WriteNewFile(text, ScreenAsText(display))) return std::nullopt;
   if (!WriteNewFile(dir / (name + ".SVG"), ScreenAsSvg(display))) {
