@@ -7,6 +7,7 @@ program=$1
 plant=$2   # the plant's saved input (a DATA folder)
 layout=$3  # the plant's layout saved as number 0 (a DATA folder)
 . "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/korvel_steps.sh"
 work=$(mktemp -d)
 cp -r "$plant/DATA" "$work/"
 cp "$layout"/DATA/* "$work/DATA/"
@@ -27,14 +28,8 @@ expect_copy() {
   [ "$(e2e_capture)" = "$before" ] || e2e_fail "the screen changed with the copy"
 }
 
-e2e_start 80 25 "$work" "$program"
-e2e_wait_for "h i t   a n y"
-e2e_keys x
-e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
-e2e_keys 2
-e2e_wait_for "WHICH ONE OF THE LAYOUTS WOULD YOU LIKE TO RECALL:  0 THROUGH  0"
-e2e_keys 0 Enter
-e2e_wait_for "HIT 'Enter' TO CONTINUE"
+main_menu "$work" "$program"
+recall 0 0
 e2e_expect_row 20 " The  S C O R E  for the above LAYOUT = 1"
 screen=$(e2e_capture)
 e2e_keys F12
