@@ -14,9 +14,10 @@ namespace {
 // page is 1 × 2.
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
-constexpr int kPixelHeight = kCellHeight / 8;
 constexpr int kWidth = kMaxCols * kCellWidth;
 constexpr int kHeight = kRows * kCellHeight;
+constexpr int kPixelHeight = kHeight / kPixelsY;
+static_assert(kWidth == kPixelsX, "a pixel is one unit wide");
 constexpr int kBaseline = 12;  ///< from the top of the cell
 constexpr int kFontSize = 13;  ///< a monospace glyph of 13 units fits the cell's width
 constexpr int kCursorHeight = 2;
