@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 root=$PWD
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev clang-format tmux)
+packages=(g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev clang-format tmux
+  libxml2-dev libxml2-utils man-db)
 
 install_missing() {
   local missing=()

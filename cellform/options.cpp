@@ -16,6 +16,12 @@ machines and components of each group go to a report file you name.
 The dialogue runs in the terminal (80 x 25 or larger). Files are named in
 the dialogue and taken relative to the current directory.
 
+Screen copy, on every screen: F12, Ctrl+P or Print Screen (where the
+terminal passes it on) writes the screen as it stands to SCREENnn.TXT (its
+text) and SCREENnn.SVG (a picture of it) in the current directory, numbered
+from 01 and never over an older copy. One tone says it was written, two
+that it could not be; the dialogue goes on where it was.
+
 Options:
   --help      show this help and exit
   --version   show the version and exit

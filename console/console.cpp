@@ -4,6 +4,7 @@
 
 #include "console/colours.h"
 #include "console/numbers.h"
+#include "console/screen_copy.h"
 
 namespace console {
 
@@ -26,6 +27,13 @@ void SetColour(Console& con, int fg, int bg) {
 void SetForeground(Console& con, int fg) { SetColour(con, fg, Screen(con).pen.bg); }
 
 void Print(Console& con, std::string_view text) { PutText(Screen(con), text); }
+
+void PrintTiles(Console& con, std::string_view text) {
+  Cell& pen = Screen(con).pen;
+  pen.tile = true;
+  PutText(Screen(con), text);
+  pen.tile = false;
+}
 
 void PrintLine(Console& con, std::string_view text) {
   PutText(Screen(con), text);
@@ -56,8 +64,12 @@ int CursorCol(const Console& con) { return std::min(con.display.text.col, con.di
 const Cell& CellAt(const Console& con, int row, int col) { return At(con.display.text, row, col); }
 
 Key WaitKey(Console& con) {
-  con.backend.Show(con.display);
-  return con.backend.NextKey();
+  for (;;) {
+    con.backend.Show(con.display);
+    const Key key = con.backend.NextKey();
+    if (!IsScreenCopyKey(key)) return key;
+    CopyScreen(con);
+  }
 }
 
 namespace {

@@ -16,7 +16,21 @@
 
 namespace console {
 
-enum class KeyCode : std::uint8_t { Char, Enter, Esc, Backspace, Up, Down, Left, Right, F2, Other };
+enum class KeyCode : std::uint8_t {
+  Char,
+  Enter,
+  Esc,
+  Backspace,
+  Up,
+  Down,
+  Left,
+  Right,
+  F2,
+  F12,
+  CtrlP,
+  PrintScreen,
+  Other
+};
 
 /// A key event. For Char, `ch` is the printable character with its case.
 struct Key {
@@ -68,6 +82,10 @@ void SetColour(Console& con, int fg, int bg);
 void SetForeground(Console& con, int fg);
 /// Prints at the cursor, wrapping and scrolling inside the text window.
 void Print(Console& con, std::string_view text);
+/// Prints like Print, with the cells marked as tiles of a drawing (the
+/// blocks of a layout): the screen shows them alike, a picture of it fills
+/// them with their foreground colour.
+void PrintTiles(Console& con, std::string_view text);
 /// Prints and ends the line.
 void PrintLine(Console& con, std::string_view text = {});
 /// Prints a number in free format (" 5 ", "-.25 ").
@@ -88,7 +106,9 @@ int CursorCol(const Console& con);
 /// A cell of the text screen, as the user sees it.
 const Cell& CellAt(const Console& con, int row, int col);
 
-/// Shows the screen and waits for one key; nothing is echoed.
+/// Shows the screen and waits for one key; nothing is echoed. A screen-copy
+/// key (F12, Ctrl+P, Print Screen) is answered here with a copy of the
+/// screen and never returned.
 Key WaitKey(Console& con);
 
 struct AskOptions {

@@ -55,4 +55,19 @@ LineShape CellLines(const GraphicsPage& g, int row, int col) {
   return s;
 }
 
+Glyph GlyphFor(const LineShape& s) {
+  if (!s.horizontal && !s.vertical) return Glyph::Char;
+  const bool h = s.left || s.right, v = s.up || s.down;
+  if (h && v) {
+    if (s.left && s.right && s.up && s.down) return Glyph::Plus;
+    if (s.left && s.right) return s.down ? Glyph::TTee : Glyph::BTee;
+    if (s.up && s.down) return s.right ? Glyph::LTee : Glyph::RTee;
+    if (s.right) return s.down ? Glyph::ULCorner : Glyph::LLCorner;
+    return s.down ? Glyph::URCorner : Glyph::LRCorner;
+  }
+  if (h) return Glyph::HLine;
+  if (v) return Glyph::VLine;
+  return s.horizontal ? Glyph::HLine : Glyph::VLine;
+}
+
 }  // namespace console

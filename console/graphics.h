@@ -3,6 +3,7 @@
 // 8 × 8 character cells on the 80 × 25 grid, lives in the text screen model.
 
 #include <bitset>
+#include <cstdint>
 
 #include "console/screen.h"
 
@@ -29,5 +30,24 @@ struct LineShape {
   bool up = false, down = false, left = false, right = false;
 };
 LineShape CellLines(const GraphicsPage& g, int row, int col);
+
+/// Line-drawing shapes for the graphics page's rectangles.
+enum class Glyph : std::uint8_t {
+  Char,
+  HLine,
+  VLine,
+  ULCorner,
+  URCorner,
+  LLCorner,
+  LRCorner,
+  LTee,
+  RTee,
+  TTee,
+  BTee,
+  Plus
+};
+
+/// The glyph for a cell's line shape.
+Glyph GlyphFor(const LineShape& shape);
 
 }  // namespace console

@@ -12,6 +12,8 @@ Cell& At(TextScreen& s, int row, int col) {
 
 const Cell& At(const TextScreen& s, int row, int col) { return At(const_cast<TextScreen&>(s), row, col); }
 
+char Shown(char ch) { return (ch >= ' ' && ch <= '~') ? ch : '?'; }
+
 std::string Text(const TextScreen& s, int row, int col) {
   std::string out;
   for (int c = col; c <= s.cols; ++c) out += At(s, row, c).ch;
@@ -41,7 +43,9 @@ void LineFeed(TextScreen& s) {
 void PutText(TextScreen& s, std::string_view text) {
   for (char ch : text) {
     if (s.col > s.cols) LineFeed(s);
-    At(s, s.row, s.col) = Cell{ch, s.pen.fg, s.pen.bg, s.pen.blink};
+    Cell& cell = At(s, s.row, s.col);
+    cell = s.pen;
+    cell.ch = ch;
     ++s.col;
   }
 }

@@ -21,6 +21,7 @@ struct Cell {
   std::uint8_t fg = White;
   std::uint8_t bg = Black;
   bool blink = false;
+  bool tile = false;  ///< a piece of a drawing: a picture of the screen fills it with its foreground
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
@@ -30,12 +31,16 @@ struct TextScreen {
   int row = 1, col = 1;  ///< col is cols + 1 while a wrap is pending
   bool cursor_shown = false;
   int window_top = 1, window_bottom = kRows;
-  Cell pen;  ///< colours (and blink) of the next output; its ch is unused
+  Cell pen;  ///< colours, blink and tile mark of the next output; its ch is unused
 };
 
 /// The cell at (row, col); positions outside the screen are clamped.
 Cell& At(TextScreen& s, int row, int col);
 const Cell& At(const TextScreen& s, int row, int col);
+
+/// A character as a terminal shows it: printable ASCII as it is, any other
+/// byte as '?'.
+char Shown(char ch);
 
 /// The characters of a row from `col` to the screen's last column, with
 /// trailing blanks removed (for tests and captures).

@@ -11,11 +11,11 @@ namespace {
 
 TEST(ParseKeys, ReadsCharactersAndNamedKeys) {
   const std::vector<Key> expected = {
-      {KeyCode::Char, '7'}, {KeyCode::Enter, 0},     {KeyCode::Up, 0},     {KeyCode::F2, 0},
-      {KeyCode::Char, 'q'}, {KeyCode::Down, 0},      {KeyCode::Down, 0},   {KeyCode::Down, 0},
-      {KeyCode::Esc, 0},    {KeyCode::Backspace, 0}, {KeyCode::Char, '{'}, {KeyCode::Enter, 0},
+      {KeyCode::Char, '7'}, {KeyCode::Enter, 0}, {KeyCode::Up, 0},   {KeyCode::F2, 0},    {KeyCode::Char, 'q'},
+      {KeyCode::Down, 0},   {KeyCode::Down, 0},  {KeyCode::Down, 0}, {KeyCode::Esc, 0},   {KeyCode::Backspace, 0},
+      {KeyCode::Char, '{'}, {KeyCode::Enter, 0}, {KeyCode::F12, 0},  {KeyCode::CtrlP, 0}, {KeyCode::PrintScreen, 0},
   };
-  EXPECT_EQ(ParseKeys("7\r{Up}{F2}q{Down*3}{Esc}{Bs}{Lbrace}\n"), expected);
+  EXPECT_EQ(ParseKeys("7\r{Up}{F2}q{Down*3}{Esc}{Bs}{Lbrace}\n{F12}{CtrlP}{PrtSc}"), expected);
   EXPECT_THROW(ParseKeys("{Nope}"), std::invalid_argument);
   EXPECT_THROW(ParseKeys("{Up"), std::invalid_argument);
 }

@@ -10,22 +10,6 @@
 
 namespace console {
 
-/// Line-drawing shapes for the graphics page's rectangles.
-enum class Glyph : std::uint8_t {
-  Char,
-  HLine,
-  VLine,
-  ULCorner,
-  URCorner,
-  LLCorner,
-  LRCorner,
-  LTee,
-  RTee,
-  TTee,
-  BTee,
-  Plus
-};
-
 struct TermCell {
   Glyph glyph = Glyph::Char;
   char ch = ' ';
@@ -47,8 +31,5 @@ struct Frame {
 /// (its character, then a blank in its colours); a graphics text cell shows
 /// its character, or the line shape its pixels draw.
 Frame Compose(const Display& display);
-
-/// The glyph for a cell's line shape.
-Glyph GlyphFor(const LineShape& shape);
 
 }  // namespace console

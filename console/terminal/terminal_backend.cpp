@@ -5,12 +5,16 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <thread>
 
 #include "console/terminal/key_map.h"
 
 namespace console {
 
 namespace {
+
+constexpr double kTicksPerSecond = 18.2;
+constexpr std::chrono::duration<double> kBeepLength{0.25};
 
 // DOS colour order to curses colours.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -43,8 +47,7 @@ chtype GlyphChar(const TermCell& t) {
     case Glyph::Char:
       break;
   }
-  const unsigned char c = static_cast<unsigned char>(t.ch);
-  return (c >= 32 && c < 127) ? c : '?';
+  return static_cast<unsigned char>(Shown(t.ch));
 }
 
 }  // namespace
@@ -151,6 +154,13 @@ Key TerminalBackend::NextKey() {
   }
 }
 
-void TerminalBackend::Play(const SoundEvent&) { beep(); }
+void TerminalBackend::Play(const SoundEvent& sound) {
+  // A tone lasts its ticks, as on a PC's speaker: the bell for the next one
+  // waits until it has ended, so two tones are heard as two.
+  std::this_thread::sleep_until(sound_ends_);
+  beep();
+  const auto length = sound.beep ? kBeepLength : std::chrono::duration<double>(sound.ticks / kTicksPerSecond);
+  sound_ends_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::milliseconds>(length);
+}
 
 }  // namespace console

@@ -1,7 +1,9 @@
 #pragma once
 // The backend of the programs: the display model drawn through curses,
-// keys decoded from curses, sounds as the terminal bell.
+// keys decoded from curses, sounds as the terminal bell, one after the
+// other.
 
+#include <chrono>
 #include <cstdio>
 
 #include "console/console.h"
@@ -33,7 +35,8 @@ class TerminalBackend final : public Backend {
   bool bright_colours_ = false;  ///< 16 foreground colours; else bold stands in
   Frame want_;
   Frame shown_;
-  bool shown_valid_ = false;  ///< false forces a full redraw
+  bool shown_valid_ = false;                          ///< false forces a full redraw
+  std::chrono::steady_clock::time_point sound_ends_;  ///< when the last tone has sounded its length
 };
 
 }  // namespace console

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -42,6 +43,21 @@ TEST(TerminalBackend, AClosedTerminalEndsTheWaitForALargerWindow) {
   TerminalBackend backend(ends.out, ends.in, "xterm");
   errno = EINTR;  // left by an earlier interrupted read
   EXPECT_THROW(backend.Show(Display{}), std::runtime_error);
+}
+
+TEST(TerminalBackend, TonesSoundOneAfterTheOther) {
+  Ends ends("25");
+  TerminalBackend backend(ends.out, ends.in, "xterm");
+  const auto start = std::chrono::steady_clock::now();
+  backend.Play(SoundEvent{250, 4, false});
+  backend.Play(SoundEvent{250, 4, false});
+  // The second bell waited for the first tone's 4 ticks of 1/18.2 s.
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(219));
+  std::fflush(ends.out);
+  std::rewind(ends.out);
+  int bells = 0;
+  for (int c; (c = std::fgetc(ends.out)) != EOF;) bells += c == '\a';
+  EXPECT_EQ(bells, 2);
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ The dialogue runs in the terminal (80 x 25 or larger). A problem's input
 and saved layouts are kept in the subdirectory DATA of the current
 directory.
 
+Screen copy, on every screen: F12, Ctrl+P or Print Screen (where the
+terminal passes it on) writes the screen as it stands to SCREENnn.TXT (its
+text) and SCREENnn.SVG (a picture of it) in the current directory, numbered
+from 01 and never over an older copy. One tone says it was written, two
+that it could not be; the dialogue goes on where it was.
+
 Options:
   --help      show this help and exit
   --version   show the version and exit

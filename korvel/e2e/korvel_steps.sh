@@ -1,20 +1,67 @@
 # Shell helpers for the end-to-end tests of korvel3: the steps several runs
 # share. Source after console/script/e2e.sh.
 
-# new_problem WORKDIR PROGRAM DEPTS: starts korvel3, passes the title, takes
-# choice 1 without reuse and gives the department count, up to the save
-# question.
-new_problem() {
+# main_menu WORKDIR PROGRAM: starts korvel3 and passes the title.
+main_menu() {
   e2e_start 80 25 "$1" "$2"
   e2e_wait_for "h i t   a n y"
   e2e_keys x
   e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
+}
+
+# new_problem WORKDIR PROGRAM DEPTS: starts korvel3, passes the title, takes
+# choice 1 without reuse and gives the department count, up to the save
+# question.
+new_problem() {
+  main_menu "$1" "$2"
   e2e_keys 1
   e2e_wait_for "requested to save them - Y/N)?"
   e2e_keys n Enter
   e2e_wait_for "HOW MANY DEPARTMENTS (MAX=20)?"
   e2e_keys "$3" Enter
   e2e_wait_for "on disk? (Y/N)?"
+}
+
+# accept_nodal_diagram: from the question before the nodal diagram, past the
+# diagram with every department a neighbour, up to the blocks.
+accept_nodal_diagram() {
+  e2e_wait_for "*** Hit  'Return'  to see the NODAL diagram **"
+  e2e_keys Enter
+  e2e_wait_for "If not, MUST reassign the dept's before proceeding - Y/N"
+  e2e_keys y Enter
+  e2e_wait_for "of the NODAL diagram above, otherwise, hit 'Return' to continue"
+  e2e_keys Enter
+  e2e_wait_for "hit Enter to continue"
+  e2e_keys Enter
+}
+
+# reuse_to_layout: at the main menu, choice 1 with all the saved input taken
+# up, the default code values, every department a neighbour and the saved
+# blocks, up to the scored layout.
+reuse_to_layout() {
+  e2e_keys 1
+  e2e_wait_for "requested to save them - Y/N)?"
+  e2e_keys y Enter
+  e2e_wait_for "(otherwise, you will be asked for each - Y/N)?"
+  e2e_keys y Enter
+  e2e_wait_for " codes (A=4,E=3,I=2,O=1,U=0,X=-1) (Y/N)?"
+  e2e_keys n Enter
+  e2e_wait_for "Hit RETURN to continue"
+  e2e_keys Enter
+  accept_nodal_diagram
+  e2e_wait_for "Do you wish to use the # of BLOCKS/AREAS of the previous problem (Y/N)?"
+  e2e_keys y Enter
+  e2e_wait_for "HIT 'Enter' TO CONTINUE"
+}
+
+# recall NUMBER HIGHEST: at the main menu, choice 2 and layout NUMBER (empty:
+# Enter alone) of the layouts 0 to HIGHEST, up to the recalled layout.
+recall() {
+  e2e_keys 2
+  e2e_wait_for "WHICH ONE OF THE LAYOUTS WOULD YOU LIKE TO RECALL:  0 THROUGH  $2"
+  [ -z "$1" ] || e2e_keys "$1"
+  e2e_keys Enter
+  e2e_wait_for "HIT 'Enter' TO CONTINUE"
 }
 
 # no_more_modifications: at the modification menu, choice 5 with the

@@ -54,14 +54,7 @@ e2e_keys Enter
 e2e_wait_for "Hit RETURN to continue"
 e2e_keys Enter
 
-e2e_wait_for "*** Hit  'Return'  to see the NODAL diagram **"
-e2e_keys Enter
-e2e_wait_for "If not, MUST reassign the dept's before proceeding - Y/N"
-e2e_keys y Enter
-e2e_wait_for "hit 'Return' to continue"
-e2e_keys Enter
-e2e_wait_for "hit Enter to continue"
-e2e_keys Enter
+accept_nodal_diagram
 
 blocks="12 16 8 20 18 10 9 14 24 11"
 e2e_wait_for "MUST HAVE ALREADY SAVED BLOCKS/AREAS!!!"

@@ -192,6 +192,8 @@ TEST(HandlingChartIteration, ALayoutThatRepeatsEndsTheIterationAsACycle) {
   EXPECT_EQ(Text(layout, 4), "     1 1 2");
   EXPECT_EQ(Text(layout, 5), "     3   2");
   EXPECT_EQ(At(layout, 5, 6).fg, 3);
+  EXPECT_TRUE(At(layout, 5, 6).tile);  // a picture of it shows the blocks as blocks
+  EXPECT_FALSE(At(layout, 1, 1).tile);
   EXPECT_EQ(Text(layout, 6), "    The SCORE =  12");
   EXPECT_EQ(At(layout, 6, 5).fg, 7);
   EXPECT_EQ(Text(layout, 7), "hit Enter to continue");

@@ -95,7 +95,7 @@ void ShowLayout(ProblemState& ps, Console& con, ShowLayoutOptions options) {
     for (int c = 1; c <= ps.GridCols; ++c) {
       const int d = ps.LayoutGrid[r][c];
       SetForeground(con, LayoutColour(d));
-      if (!silent) Print(con, d == 0 ? "  " : FieldFormat(d, "##"));
+      if (!silent) PrintTiles(con, d == 0 ? "  " : FieldFormat(d, "##"));
     }
     if (!silent) MoveCursor(con, BlockScreenRow(r + 1), BlockScreenCol(1));
   }

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "console/numbers.h"
+#include "console/screen_svg.h"
 #include "console/script/rig.h"
+#include "console/script/svg_screen.h"
 #include "korvel/layout/layout_fixture.h"
 
 namespace korvel {
@@ -160,6 +166,33 @@ TEST(ShowLayout, BlocksAtTheirPlacesInTheirColours) {
   EXPECT_EQ(At(s, 4, 45).ch, ' ');
   EXPECT_EQ(s.pen.fg, 7);
   EXPECT_EQ(s.pen.bg, 0);
+}
+
+TEST(ShowLayout, APictureOfItShowsEveryBlockAsATileOfItsColour) {
+  Rig rig("");
+  ProblemState ps = OneRowOfEveryDepartment();
+  ASSERT_TRUE(rig.Run([&] { ShowLayout(ps, rig.con, {.with_score = false}); }));
+  std::string err;
+  const std::optional<console::SvgScreen> svg = console::ReadSvgScreen(console::ScreenAsSvg(rig.con.display), &err);
+  ASSERT_TRUE(svg) << err;
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= ps.GridCols; ++c) {
+      SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+      const int d = ps.LayoutGrid[r][c];
+      const int row = BlockScreenRow(r), col = BlockScreenCol(c);
+      const console::SvgCell& left = svg->cells.at({row, col});
+      const console::SvgCell& right = svg->cells.at({row, col + 1});
+      EXPECT_EQ(left.fill, console::SvgColour(LayoutColour(d)));
+      EXPECT_EQ(right.fill, console::SvgColour(LayoutColour(d)));
+      const std::string number = d == 0 ? "  " : console::FieldFormat(d, "##");
+      EXPECT_EQ(std::string({left.ch, right.ch}), number);
+      if (d != 0) {
+        EXPECT_EQ(right.ink, console::SvgColour(console::TileTextColour(LayoutColour(d))));
+      }
+    }
+  EXPECT_EQ(svg->cells.at({1, 13}).ch, 'A');  // the frame stays text on black
+  EXPECT_EQ(svg->cells.at({1, 13}).fill, "#000000");
+  EXPECT_EQ(svg->cells.at({4, 2}).fill, "#000000");
 }
 
 TEST(ShowLayout, SilentDrawsTheFrameOnly) {

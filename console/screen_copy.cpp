@@ -1,0 +1,102 @@
+#include "console/screen_copy.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+
+#include "console/screen_svg.h"
+#include "console/screen_text.h"
+
+namespace console {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLastCopy = 99;  ///< two digits in an 8.3 name
+constexpr int kCopiedHertz = 1000, kCopiedTicks = 2;
+constexpr int kFailedHertz = 250, kFailedTicks = 4;
+
+// "SCREEN", two digits, ".TXT" or ".SVG".
+constexpr std::string_view kPrefix = "SCREEN";
+constexpr std::size_t kNameLength = kPrefix.size() + 2 + 4;
+
+// The number in a copy's name whatever its letter case ("screen07.svg"
+// gives 7), or 0 for any other name.
+int CopyNumber(const std::string& name) {
+  if (name.size() != kNameLength || strncasecmp(name.c_str(), kPrefix.data(), kPrefix.size()) != 0) return 0;
+  const char* digits = name.c_str() + kPrefix.size();
+  if (!std::isdigit(static_cast<unsigned char>(digits[0])) || !std::isdigit(static_cast<unsigned char>(digits[1])))
+    return 0;
+  if (strcasecmp(digits + 2, ".TXT") != 0 && strcasecmp(digits + 2, ".SVG") != 0) return 0;
+  return (digits[0] - '0') * 10 + (digits[1] - '0');
+}
+
+std::optional<int> NextNumber(const fs::path& dir) {
+  std::array<bool, kLastCopy + 1> taken{};
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    taken[static_cast<std::size_t>(CopyNumber(it->path().filename().string()))] = true;
+  if (ec) return std::nullopt;
+  int highest = kLastCopy;
+  while (highest > 0 && !taken[static_cast<std::size_t>(highest)]) --highest;
+  if (highest < kLastCopy) return highest + 1;
+  for (int n = 1; n <= kLastCopy; ++n)
+    if (!taken[static_cast<std::size_t>(n)]) return n;
+  return std::nullopt;
+}
+
+// Creates `path`, which must not exist yet, with `body` on the disk; on any
+// failure the file is removed again.
+bool WriteNewFile(const fs::path& path, std::string_view body) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  while (ok && !body.empty()) {
+    const ssize_t n = write(fd, body.data(), body.size());
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) body.remove_prefix(static_cast<std::size_t>(n));
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (!ok) unlink(path.c_str());
+  return ok;
+}
+
+}  // namespace
+
+bool IsScreenCopyKey(const Key& key) {
+  return key.code == KeyCode::F12 || key.code == KeyCode::CtrlP || key.code == KeyCode::PrintScreen;
+}
+
+std::optional<std::string> WriteScreenCopy(const fs::path& dir, const Display& display) {
+  const std::optional<int> number = NextNumber(dir);
+  if (!number) return std::nullopt;
+  char digits[3];
+  std::snprintf(digits, sizeof digits, "%02d", *number);
+  const std::string name = std::string(kPrefix) + digits;
+  const fs::path text = dir / (name + ".TXT");
+  if (!WriteNewFile(text, ScreenAsText(display))) return std::nullopt;
+  if (!WriteNewFile(dir / (name + ".SVG"), ScreenAsSvg(display))) {
+    unlink(text.c_str());
+    return std::nullopt;
+  }
+  return name;
+}
+
+void CopyScreen(Console& con) {
+  if (WriteScreenCopy(con.work_dir, con.display)) {
+    Tone(con, kCopiedHertz, kCopiedTicks);
+    return;
+  }
+  Tone(con, kFailedHertz, kFailedTicks);
+  Tone(con, kFailedHertz, kFailedTicks);
+}
+
+}  // namespace console

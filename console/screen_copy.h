@@ -1,0 +1,28 @@
+#pragma once
+// A copy of the screen as it stands, taken on a key of its own in every
+// dialogue: SCREENnn.TXT and SCREENnn.SVG in the working directory.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+
+namespace console {
+
+/// Whether the key asks for a screen copy: F12, Ctrl+P or Print Screen.
+bool IsScreenCopyKey(const Key& key);
+
+/// Writes the display as SCREENnn.TXT and SCREENnn.SVG into `dir`, nn the
+/// number after the highest copy there (01 for the first; once SCREEN99
+/// exists, the lowest number free). Neither file replaces an existing one.
+/// The name written ("SCREEN03"), or nullopt when the copy could not be
+/// written; nothing is then left behind.
+std::optional<std::string> WriteScreenCopy(const std::filesystem::path& dir, const Display& display);
+
+/// Copies the console's display into its working directory and says how it
+/// went: one short tone for a copy, two low ones for a failure. Nothing on
+/// the screen changes.
+void CopyScreen(Console& con);
+
+}  // namespace console
