@@ -3,6 +3,7 @@
 // components use.
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,24 @@ inline CellProblem FromPublished(const std::string& file, float percentage) {
     while (fields >> part) problem.MachineComponentMatrix(part, machine) = 1;
   }
   if (!sized) throw std::runtime_error("no instance in " + file);
+  return problem;
+}
+
+/// The largest problem the tables hold, 127 × 127: components and machines
+/// fall into `blocks` equal bands, and a value is 1 with the chance
+/// `inside_percent` where a component's band meets its machine's band,
+/// `outside_percent` elsewhere; the same matrix for the same seed.
+inline CellProblem RandomCells(int inside_percent, int outside_percent, int blocks, unsigned seed = 12345) {
+  constexpr int kSize = 127;
+  CellProblem problem = NewProblem(kSize, kSize, 0.5f);
+  std::mt19937 rng(seed);
+  const int block = (kSize + blocks - 1) / blocks;
+  for (int k = 1; k <= kSize; ++k)
+    for (int m = 1; m <= kSize; ++m) {
+      const bool inside = (k - 1) / block == (m - 1) / block;
+      if (static_cast<int>(rng() % 100) < (inside ? inside_percent : outside_percent))
+        problem.MachineComponentMatrix(k, m) = 1;
+    }
   return problem;
 }
 
