@@ -2,14 +2,13 @@
 // Small hand-checked problems for the tests, written as the machines the
 // components use.
 
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cellform/cell_problem.h"
+#include "cellform/published_matrix.h"
 
 namespace cellform::fixtures {
 
@@ -37,25 +36,10 @@ inline CellProblem FromUses(int machines, float percentage, const std::vector<Ro
 /// A published instance from testdata/ (machines with the parts they
 /// process) as a problem: part k on machine m is A(k, m) = 1.
 inline CellProblem FromPublished(const std::string& file, float percentage) {
-  std::ifstream in(std::string(CELLFORM_TESTDATA) + "/" + file);
-  std::string line;
   CellProblem problem;
-  bool sized = false;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    if (!sized) {
-      int machines = 0, parts = 0;
-      fields >> machines >> parts;
-      problem = NewProblem(static_cast<float>(machines), static_cast<float>(parts), percentage);
-      sized = true;
-      continue;
-    }
-    int machine = 0, part = 0;
-    fields >> machine;
-    while (fields >> part) problem.MachineComponentMatrix(part, machine) = 1;
-  }
-  if (!sized) throw std::runtime_error("no instance in " + file);
+  std::string err;
+  if (!ReadPublishedMatrix(CELLFORM_TESTDATA, file, &problem, &err)) throw std::runtime_error(err);
+  problem.Percentage = percentage;
   return problem;
 }
 
