@@ -1,6 +1,6 @@
 // The grouping at the largest problem the tables hold, 127 machines by 127
 // components: a dense random matrix, and eight machine cells with noise
-// around them. Counters give the pairs handled and the groups formed.
+// around them. Counters give the pairs listed and the groups formed.
 
 #include <benchmark/benchmark.h>
 
@@ -38,9 +38,24 @@ void BM_SortPairsDense(benchmark::State& state) {
   }
 }
 
+// Scores rising along the list: every pass of an exchange sort moves every
+// entry still to be sorted, which the sort's order must not cost.
+void BM_SortPairsRising(benchmark::State& state) {
+  constexpr int kPairs = 127 * 126 / 2;
+  Grouping listed;
+  listed.PairList.resize(1);
+  for (int i = 1; i <= kPairs; ++i) listed.PairList.push_back({static_cast<float>(i), i, i + 1});
+  for (auto _ : state) {
+    Grouping work = listed;
+    SortPairs(work);
+    benchmark::DoNotOptimize(work.PairList.data());
+  }
+}
+
 BENCHMARK(BM_Dense)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlockDiagonalWithNoise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortPairsDense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortPairsRising)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cellform

@@ -46,11 +46,12 @@ inline CellProblem FromPublished(const std::string& file, float percentage) {
 /// The largest problem the tables hold, 127 × 127: components and machines
 /// fall into `blocks` equal bands, and a value is 1 with the chance
 /// `inside_percent` where a component's band meets its machine's band,
-/// `outside_percent` elsewhere; the same matrix for the same seed.
-inline CellProblem RandomCells(int inside_percent, int outside_percent, int blocks, unsigned seed = 12345) {
+/// `outside_percent` elsewhere, always from the same seed.
+inline CellProblem RandomCells(int inside_percent, int outside_percent, int blocks) {
   constexpr int kSize = 127;
+  constexpr unsigned kSeed = 12345;
   CellProblem problem = NewProblem(kSize, kSize, 0.5f);
-  std::mt19937 rng(seed);
+  std::mt19937 rng(kSeed);
   const int block = (kSize + blocks - 1) / blocks;
   for (int k = 1; k <= kSize; ++k)
     for (int m = 1; m <= kSize; ++m) {

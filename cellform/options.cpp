@@ -72,7 +72,9 @@ in the group with the most components that use it (on a tie the lower
 group), components keep their groups, and a group left without machines
 is dropped, its components then lying in no cell. A ratio whose
 denominator is 0 is printed as "undefined". Files named on the command
-line are found as in the dialogue, letter case aside.
+line are found as names typed in the dialogue are, whatever their letter
+case: from the current directory, or from the root for a name that starts
+with "/".
 
 Exit status: 0 on success, 1 when a file cannot be read or written
 (standard error names it, and the line), 2 for a wrong command line.

@@ -1,13 +1,13 @@
 // The order the exchange sort leaves the pairs in, found in O(n log n).
 //
-// Pass i of the sort carries the running maximum of entries i.. to the
-// front: the first entry of each score met moves to the place of the next
-// higher entry, and nothing else moves. Seen from one score, its entries
-// then behave as a queue: each joins at the back in list order, and every
-// entry of a higher score that comes after the queue has begun sends the
-// queue's front to its back. Once the higher entries have gone to the front,
-// the queue is taken off in its order. So the sort's order among equal
-// scores is that queue's final order.
+// Pass i of the sort carries the running maximum of entries i.. to place i:
+// each entry higher than all before it in the pass moves to the place of the
+// next higher one, the highest to place i, and nothing else moves. Seen from
+// one score, its entries then behave as a queue: each joins at the back in
+// list order, and each higher entry after the first of them turns the queue,
+// its front to its back, in the pass that takes a higher entry to the front.
+// Once every higher entry has gone, the queue is taken off in its order. So
+// the sort's order among equal scores is that queue's final order.
 
 #include <algorithm>
 #include <numeric>
@@ -53,9 +53,9 @@ int NthMarked(const PlaceCounts& counts, int n) {
   return place + 1;
 }
 
-// The final queue order of entries of one score, given their list places in
-// ascending order and the places of every higher entry. Entry j (from 0)
-// stands at `order[slot]` for its slot in the result.
+// The final queue order of the entries of one score, given their places in
+// the list, ascending, and the places of every higher entry: for each slot
+// of the result, which entry (an index into `places`) ends there.
 std::vector<int> QueueOrder(std::span<const int> places, const PlaceCounts& higher, int list_size) {
   const int size = static_cast<int>(places.size());
   // turns[j]: how often the queue of entries 0..j turns before entry j + 1
@@ -65,9 +65,9 @@ std::vector<int> QueueOrder(std::span<const int> places, const PlaceCounts& high
     const int next = j + 1 < size ? places[j + 1] : list_size + 1;
     turns[j] = (MarkedUpTo(higher, next - 1) - MarkedUpTo(higher, places[j])) % (j + 1);
   }
-  // Undone from the last entry: the queue of entries 0..j fills the slots
-  // still free, in slot order, starting at the free slot of rank `front`
-  // and wrapping round.
+  // Undone from the last entry: the queue as it stood once entry j had
+  // joined and turned fills the slots still free, in slot order, starting
+  // at the free slot of rank `front` and wrapping round.
   std::vector<int> order(places.size());
   PlaceCounts free = NoPlaces(size);
   for (int slot = 1; slot <= size; ++slot) Mark(free, slot, 1);
