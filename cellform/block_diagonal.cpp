@@ -67,9 +67,9 @@ std::string Border(const std::vector<CellBand>& bands, int above, int prefix_wid
 
 std::vector<std::string> BlockDiagonalText(const CellProblem& problem, const std::vector<CellBand>& bands,
                                            const std::vector<int>& marked) {
-  const int label_width = Digits(std::max(Machines(problem), 1));
-  const int prefix_width = label_width + 1;  // the label and its mark
-  const int digits = Digits(std::max(Components(problem), 1));
+  const int label_width = Digits(Machines(problem));
+  const int prefix_width = label_width + 1;                                      // the label and its mark
+  const int digits = Components(problem) > 0 ? Digits(Components(problem)) : 0;  // header lines
   std::vector<std::string> lines = {std::string(kBlockDiagonalTitle) + ":"};
   for (int d = 0; d < digits; ++d)
     lines.push_back(Line(

@@ -22,11 +22,15 @@ The dialogue runs in the terminal (80 x 25 or larger). Files are named in
 the dialogue and taken relative to the current directory.
 
 A batch run needs no terminal: it groups one problem as the menu's RUN THE
-PROGRAM does and prints on standard output the counts, the groups with
-their machines and components, and the figures of their cells, one per
-line as "name: value" (grouping efficacy: 0.8403).
+PROGRAM does and prints on standard output, one per line as "name: value"
+(grouping efficacy: 0.8403), the counts, each group's machines and
+components, and the figures of the cells below.
 
 Options:
+  --help            show this help and exit
+  --version         show the version and exit
+
+Batch runs:
   --batch FILE      group the problem in FILE, a data file as the menu's
                     SAVE CHANGES writes it (M, N, P, then the matrix)
   --batch --matrix FILE
@@ -39,6 +43,7 @@ Options:
   --percentage P    the percentage as the menu takes it: a multiplier (.5 is
                     one half; it is not divided by 100), blank is 0; needed
                     with --matrix, and with FILE in place of the file's P
+BATCH OPTION, any of:
   --report REPORT   write the group report to REPORT, byte for byte as RUN
                     THE PROGRAM writes it, replacing an older file; without
                     --report a batch run writes no report file
@@ -47,8 +52,6 @@ Options:
                     cells (below): 1 an operation, . none, each cell framed
   --svg PICTURE     write the same picture to PICTURE as an SVG image: the
                     cells shaded, the exceptional elements in red
-  --help            show this help and exit
-  --version         show the version and exit
 
 Figures, for the groups as formed, where a machine may stand in several
 groups. The cell of a group is its machines by its components; a machine
@@ -65,16 +68,16 @@ in several groups counts as inside for each of them.
   components with no machine in their group
                         components none of whose machines is in their own
                         group, those that use no machine among them
-The figures follow again for disjoint cells, each name ending in
-", disjoint cells" (operations and machines in several groups aside, which
-cannot change): every machine that stands in several groups is kept only
-in the group with the most components that use it (on a tie the lower
-group), components keep their groups, and a group left without machines
-is dropped, its components then lying in no cell. A ratio whose
-denominator is 0 is printed as "undefined". Files named on the command
-line are found as names typed in the dialogue are, whatever their letter
-case: from the current directory, or from the root for a name that starts
-with "/".
+The figures follow again for disjoint cells, with each group's machines,
+each name ending in ", disjoint cells" (all but operations, which stay, and
+machines in several groups, of which there are then none): every machine
+that stands in several groups is kept only in the group with the most
+components that use it (on a tie the lower group), components keep their
+groups, and a group left without machines is dropped, its components then
+lying in no cell. A ratio whose denominator is 0 is printed as
+"undefined". Files named on the command line are found as names typed in
+the dialogue are, whatever their letter case: from the current directory,
+or from the root for a name that starts with "/".
 
 Exit status: 0 on success, 1 when a file cannot be read or written
 (standard error names it, and the line), 2 for a wrong command line.
