@@ -79,14 +79,12 @@ std::vector<std::string> BlockDiagonalText(const CellProblem& problem, const std
           const int at = d - (digits - static_cast<int>(number.size()));
           return at < 0 ? ' ' : number[at];
         }));
-  bool any_marked = false;
   for (int band = 0; band < static_cast<int>(bands.size()); ++band) {
     if (const std::string border = Border(bands, band - 1, prefix_width); !border.empty()) lines.push_back(border);
     for (int m : bands[band].machines) {
       std::string label = std::to_string(m);
       label.insert(0, label_width - label.size(), ' ');
       const bool mark = std::binary_search(marked.begin(), marked.end(), m);
-      any_marked |= mark;
       lines.push_back(Line(
           bands, label + (mark ? '*' : ' '), [&](int s) { return FramesCell(bands, band, s) ? '|' : ' '; },
           [&](int, int k) { return problem.MachineComponentMatrix(k, m) != 0 ? '1' : '.'; }));
@@ -94,7 +92,7 @@ std::vector<std::string> BlockDiagonalText(const CellProblem& problem, const std
   }
   if (const std::string border = Border(bands, static_cast<int>(bands.size()) - 1, prefix_width); !border.empty())
     lines.push_back(border);
-  if (any_marked) lines.push_back(kMarkedMachineNote);
+  if (!marked.empty()) lines.push_back(kMarkedMachineNote);
   return lines;
 }
 

@@ -31,8 +31,8 @@ struct CellBand {
 std::vector<CellBand> CellBands(const CellProblem& problem, const MachineGroups& disjoint,
                                 const std::vector<int>& component_group);
 
-/// The picture as text lines; a machine of `marked` (ascending) carries a "*"
-/// and a line at the foot says why.
+/// The picture as text lines; the machines of `marked` (ascending) carry a
+/// "*", and a line at the foot says why.
 std::vector<std::string> BlockDiagonalText(const CellProblem& problem, const std::vector<CellBand>& bands,
                                            const std::vector<int>& marked);
 

@@ -13,7 +13,9 @@ constexpr int kCharWidth = 6;    // of the label font
 constexpr int kMargin = 8;       // around the picture and between its parts
 constexpr int kLegendLine = 14;  // height of a line of the legend
 constexpr char kLegend[] = "grey: the cells; black: operations inside them; red: exceptional elements";
+constexpr char kBackground[] = "#ffffff";
 constexpr char kCellFill[] = "#d9d9d9";
+constexpr char kCellEdge[] = "#404040";
 constexpr char kInsideFill[] = "#000000";
 constexpr char kExceptionalFill[] = "#d62728";
 
@@ -32,12 +34,8 @@ std::vector<std::string> BlockDiagonalSvg(const CellProblem& problem, const std:
   const int left = kMargin + (static_cast<int>(std::to_string(std::max(rows, 1)).size()) + 1) * kCharWidth;
   const int top = kMargin + static_cast<int>(std::to_string(std::max(cols, 1)).size()) * kCharWidth + kMargin / 2;
   const int legend_top = top + rows * kEntry + kMargin;
-  const bool any_marked = std::any_of(bands.begin(), bands.end(), [&](const CellBand& band) {
-    return std::any_of(band.machines.begin(), band.machines.end(),
-                       [&](int m) { return std::binary_search(marked.begin(), marked.end(), m); });
-  });
   std::vector<std::string> legend = {kLegend};
-  if (any_marked) legend.push_back(kMarkedMachineNote);
+  if (!marked.empty()) legend.push_back(kMarkedMachineNote);
   std::size_t legend_width = 0;
   for (const std::string& line : legend) legend_width = std::max(legend_width, line.size());
   const int width = std::max(left + cols * kEntry, 2 * kMargin + static_cast<int>(legend_width) * kCharWidth) + kMargin;
@@ -46,7 +44,7 @@ std::vector<std::string> BlockDiagonalSvg(const CellProblem& problem, const std:
       "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", width) + Attr("height", height) +
           " font-family=\"monospace\" font-size=\"10\">",
       std::string("<title>") + kBlockDiagonalTitle + "</title>",
-      Rect(0, 0, width, height, "fill=\"#ffffff\""),
+      Rect(0, 0, width, height, std::string("fill=\"") + kBackground + "\""),
   };
   // Each band's first row and column.
   std::vector<int> first_row(bands.size()), first_col(bands.size());
@@ -61,7 +59,7 @@ std::vector<std::string> BlockDiagonalSvg(const CellProblem& problem, const std:
       lines.push_back(Rect(left + first_col[b] * kEntry, top + first_row[b] * kEntry,
                            static_cast<int>(bands[b].components.size()) * kEntry,
                            static_cast<int>(bands[b].machines.size()) * kEntry,
-                           std::string("fill=\"") + kCellFill + "\" stroke=\"#404040\""));
+                           std::string("fill=\"") + kCellFill + "\" stroke=\"" + kCellEdge + "\""));
   const int inset = (kEntry - kMark) / 2;
   for (std::size_t rb = 0; rb < bands.size(); ++rb)
     for (std::size_t r = 0; r < bands[rb].machines.size(); ++r) {
