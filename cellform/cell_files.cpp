@@ -65,7 +65,7 @@ bool Fail(std::string_view name, std::string* err) {
 
 }  // namespace
 
-bool ReadCellDataFile(const fs::path& work_dir, std::string_view name, CellProblem* problem, std::string* err) {
+bool ReadNamedFile(const fs::path& work_dir, std::string_view name, std::vector<std::string>* lines, std::string* err) {
   fs::path path;
   if (!FilePath(work_dir, name, &path, err)) return false;
   std::error_code ec;
@@ -73,8 +73,12 @@ bool ReadCellDataFile(const fs::path& work_dir, std::string_view name, CellProbl
     *err = "not a plain file";
     return Fail(name, err);
   }
+  return console::ReadLines(path, lines, err) || Fail(name, err);
+}
+
+bool ReadCellDataFile(const fs::path& work_dir, std::string_view name, CellProblem* problem, std::string* err) {
   std::vector<std::string> lines;
-  if (!console::ReadLines(path, &lines, err)) return Fail(name, err);
+  if (!ReadNamedFile(work_dir, name, &lines, err)) return false;
   const std::vector<Field> fields = Fields(lines);
   float counts[3];
   for (std::size_t i = 0; i < 3; ++i)
@@ -102,10 +106,15 @@ std::vector<std::string> CellDataLines(const CellProblem& problem) {
   return lines;
 }
 
-bool WriteCellDataFile(const fs::path& work_dir, std::string_view name, const CellProblem& problem, std::string* err) {
+bool WriteNamedFile(const fs::path& work_dir, std::string_view name, const std::vector<std::string>& lines,
+                    std::string* err) {
   fs::path path;
   if (!FilePath(work_dir, name, &path, err)) return false;
-  return console::WriteLines(path, CellDataLines(problem), err) || Fail(name, err);
+  return console::WriteLines(path, lines, err) || Fail(name, err);
+}
+
+bool WriteCellDataFile(const fs::path& work_dir, std::string_view name, const CellProblem& problem, std::string* err) {
+  return WriteNamedFile(work_dir, name, CellDataLines(problem), err);
 }
 
 std::vector<std::string> GroupReportLines(const Grouping& work) {
@@ -126,9 +135,7 @@ std::vector<std::string> GroupReportLines(const Grouping& work) {
 }
 
 bool WriteGroupReport(const fs::path& work_dir, std::string_view name, const Grouping& work, std::string* err) {
-  fs::path path;
-  if (!FilePath(work_dir, name, &path, err)) return false;
-  return console::WriteLines(path, GroupReportLines(work), err) || Fail(name, err);
+  return WriteNamedFile(work_dir, name, GroupReportLines(work), err);
 }
 
 }  // namespace cellform

@@ -12,6 +12,16 @@
 
 namespace cellform {
 
+/// The lines of the file a typed name gives; false with a reason naming
+/// the file when there is none to read.
+bool ReadNamedFile(const std::filesystem::path& work_dir, std::string_view name, std::vector<std::string>* lines,
+                   std::string* err);
+
+/// Writes the lines to the file a typed name gives, whole, replacing an
+/// older file only once they are all written.
+bool WriteNamedFile(const std::filesystem::path& work_dir, std::string_view name, const std::vector<std::string>& lines,
+                    std::string* err);
+
 /// Reads M, N, P and the N × M matrix values, component by component, as
 /// numbers separated by blanks, commas or line ends. False with a reason when
 /// the file cannot be read, holds something that is not a number, ends

@@ -10,17 +10,12 @@ namespace cellform {
 
 using namespace console;
 
-namespace {
-
-// An answer as a number: blank is 0, anything but a number is nullopt.
 std::optional<float> NumberOrBlank(std::string_view answer) {
   if (answer.find_first_not_of(' ') == std::string_view::npos) return 0.0f;
   const std::optional<double> value = ParseNumber(answer);
   if (!value) return std::nullopt;
   return static_cast<float>(*value);
 }
-
-}  // namespace
 
 float AskNumber(Console& con, std::string_view prompt, bool question_mark) {
   for (;;) {

@@ -2,12 +2,17 @@
 // The program's ways of asking: numbers that must be numbers, and failures
 // shown until a key is pressed.
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "console/console.h"
 
 namespace cellform {
+
+/// An answer to a number question as the number it gives: a blank answer
+/// is 0, anything but a number nullopt.
+std::optional<float> NumberOrBlank(std::string_view answer);
 
 /// Asks for one number at the cursor ("? " after the prompt unless
 /// `question_mark` is false). An empty answer is 0; an answer that is not a

@@ -12,11 +12,17 @@ void ScorePairs(const CellProblem& problem, Grouping& work) {
   const int machines = Machines(problem);
   const RealTable& a = problem.MachineComponentMatrix;
   work.PairScore = MakeTable(machines, machines);
+  // Each component's machines, ascending: every S(i, j) still gains its
+  // values in component order, so the sums are the same to the last bit.
+  std::vector<std::vector<int>> used(static_cast<std::size_t>(Components(problem)) + 1);
+  for (int k = 1; k <= Components(problem); ++k)
+    for (int m = 1; m <= machines; ++m)
+      if (a(k, m) != 0) used[k].push_back(m);
   for (int i = 1; i <= machines - 1; ++i)
     for (int k = 1; k <= Components(problem); ++k) {
       if (a(k, i) == 0) continue;
-      for (int j = i + 1; j <= machines; ++j)
-        if (a(k, j) != 0) work.PairScore(i, j) += a(k, j);
+      const std::vector<int>& row = used[k];
+      for (auto j = std::upper_bound(row.begin(), row.end(), i); j != row.end(); ++j) work.PairScore(i, *j) += a(k, *j);
     }
 }
 
@@ -25,13 +31,6 @@ void ListPairs(int machines, Grouping& work) {
   for (int i = 1; i <= machines - 1; ++i)
     for (int j = i + 1; j <= machines; ++j)
       if (work.PairScore(i, j) > 0) work.PairList.push_back({work.PairScore(i, j), i, j});
-}
-
-void SortPairs(Grouping& work) {
-  std::vector<PairEntry>& list = work.PairList;
-  for (std::size_t i = 1; i + 1 < list.size(); ++i)
-    for (std::size_t j = i + 1; j < list.size(); ++j)
-      if (list[i].score < list[j].score) std::swap(list[i], list[j]);
 }
 
 namespace {
@@ -89,9 +88,10 @@ Best BestOf(const Grouping& work, int machine, const std::vector<int>& groups) {
 }
 
 // Both machines are grouped, in no common group: the better side's machine
-// joins, or each joins the other's group, or the pair starts a group. A side
-// whose groups all give negative means has no group and is no candidate.
-void JoinGroupedPair(Grouping& work, int a, int b, const std::vector<int>& groups_a, const std::vector<int>& groups_b,
+// joins, or each joins the other's group, or the pair starts a group; false
+// when none of these is done. A side whose groups all give negative means
+// has no group and is no candidate.
+bool JoinGroupedPair(Grouping& work, int a, int b, const std::vector<int>& groups_a, const std::vector<int>& groups_b,
                      float th, float h) {
   const Best ba = BestOf(work, b, groups_a);
   const Best bb = BestOf(work, a, groups_b);
@@ -104,7 +104,10 @@ void JoinGroupedPair(Grouping& work, int a, int b, const std::vector<int>& group
     work.GroupTable[bb.group].push_back(a);
   } else if (ba.mean >= h || bb.mean >= h) {
     work.GroupTable.push_back({a, b});
+  } else {
+    return false;
   }
+  return true;
 }
 
 bool Shares(const std::vector<int>& groups_a, const std::vector<int>& groups_b) {
@@ -154,13 +157,16 @@ void GroupMachines(float percentage, int machines, Grouping& work) {
     const float th = percentage * v;
     const std::vector<int> groups_a = GroupsHolding(work, a);
     const std::vector<int> groups_b = GroupsHolding(work, b);
+    bool changed = true;
     if (groups_a.empty() && groups_b.empty()) {
       work.GroupTable.push_back({a, b});
     } else if (groups_a.empty() || groups_b.empty()) {
       JoinOneMachine(work, a, b, groups_a.empty() ? a : b, th);
-    } else if (!(h > v) && !Shares(groups_a, groups_b)) {
-      JoinGroupedPair(work, a, b, groups_a, groups_b, th, h);
+    } else {
+      changed = !(h > v) && !Shares(groups_a, groups_b) && JoinGroupedPair(work, a, b, groups_a, groups_b, th, h);
     }
+    // Groups left as they were hold no contained group and no new machine.
+    if (!changed) continue;
     while (RemoveContainedGroup(work)) {
     }
     if (AllGrouped(work, machines)) return;

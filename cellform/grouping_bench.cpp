@@ -1,31 +1,16 @@
 // The grouping at the largest problem the tables hold, 127 machines by 127
 // components: a dense random matrix, and eight machine cells with noise
-// around them. Counters give the pairs handled and the groups formed.
+// around them. Counters give the pairs listed and the groups formed.
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "cellform/grouping.h"
+#include "cellform/matrix_fixture.h"
 
 namespace cellform {
 namespace {
 
-constexpr int kSize = 127;
-
-// Each value is 1 with the given chance in percent, from a fixed seed.
-CellProblem Random(int inside_percent, int outside_percent, int blocks) {
-  CellProblem problem = NewProblem(kSize, kSize, 0.5f);
-  std::mt19937 rng(12345);
-  const int block = (kSize + blocks - 1) / blocks;
-  for (int k = 1; k <= kSize; ++k)
-    for (int m = 1; m <= kSize; ++m) {
-      const bool inside = (k - 1) / block == (m - 1) / block;
-      if (static_cast<int>(rng() % 100) < (inside ? inside_percent : outside_percent))
-        problem.MachineComponentMatrix(k, m) = 1;
-    }
-  return problem;
-}
+using fixtures::RandomCells;
 
 void Run(benchmark::State& state, const CellProblem& problem) {
   Grouping work;
@@ -37,15 +22,29 @@ void Run(benchmark::State& state, const CellProblem& problem) {
   state.counters["groups"] = GroupCount(work);
 }
 
-void BM_Dense(benchmark::State& state) { Run(state, Random(50, 50, 1)); }
+void BM_Dense(benchmark::State& state) { Run(state, RandomCells(50, 50, 1)); }
 
-void BM_BlockDiagonalWithNoise(benchmark::State& state) { Run(state, Random(80, 5, 8)); }
+void BM_BlockDiagonalWithNoise(benchmark::State& state) { Run(state, RandomCells(80, 5, 8)); }
 
 void BM_SortPairsDense(benchmark::State& state) {
   Grouping listed;
-  const CellProblem problem = Random(50, 50, 1);
+  const CellProblem problem = RandomCells(50, 50, 1);
   ScorePairs(problem, listed);
-  ListPairs(kSize, listed);
+  ListPairs(Machines(problem), listed);
+  for (auto _ : state) {
+    Grouping work = listed;
+    SortPairs(work);
+    benchmark::DoNotOptimize(work.PairList.data());
+  }
+}
+
+// Scores rising along the list: every pass of an exchange sort moves every
+// entry still to be sorted, which the sort's order must not cost.
+void BM_SortPairsRising(benchmark::State& state) {
+  constexpr int kPairs = 127 * 126 / 2;
+  Grouping listed;
+  listed.PairList.resize(1);
+  for (int i = 1; i <= kPairs; ++i) listed.PairList.push_back({static_cast<float>(i), i, i + 1});
   for (auto _ : state) {
     Grouping work = listed;
     SortPairs(work);
@@ -56,6 +55,7 @@ void BM_SortPairsDense(benchmark::State& state) {
 BENCHMARK(BM_Dense)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlockDiagonalWithNoise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortPairsDense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortPairsRising)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cellform

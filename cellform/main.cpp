@@ -1,10 +1,21 @@
+#include <exception>
+#include <filesystem>
 #include <iostream>
 
+#include "cellform/batch.h"
 #include "cellform/options.h"
 #include "cellform/program.h"
 #include "console/terminal/terminal_guard.h"
 
 int main(int argc, char** argv) {
-  if (const auto status = cellform::AnswerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr)) return *status;
-  return console::RunInTerminal("cellform", cellform::RunProgram);
+  const auto options = cellform::ReadOptions({argv + 1, argv + argc}, std::cout, std::cerr);
+  if (const int* status = std::get_if<int>(&options)) return *status;
+  const cellform::Options& given = std::get<cellform::Options>(options);
+  if (!given.batch) return console::RunInTerminal("cellform", cellform::RunProgram);
+  try {
+    return cellform::RunBatch(given, std::filesystem::current_path(), std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "cellform: " << e.what() << '\n';
+    return 1;
+  }
 }

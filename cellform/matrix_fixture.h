@@ -2,13 +2,13 @@
 // Small hand-checked problems for the tests, written as the machines the
 // components use.
 
-#include <fstream>
-#include <sstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cellform/cell_problem.h"
+#include "cellform/published_matrix.h"
 
 namespace cellform::fixtures {
 
@@ -36,25 +36,29 @@ inline CellProblem FromUses(int machines, float percentage, const std::vector<Ro
 /// A published instance from testdata/ (machines with the parts they
 /// process) as a problem: part k on machine m is A(k, m) = 1.
 inline CellProblem FromPublished(const std::string& file, float percentage) {
-  std::ifstream in(std::string(CELLFORM_TESTDATA) + "/" + file);
-  std::string line;
   CellProblem problem;
-  bool sized = false;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    if (!sized) {
-      int machines = 0, parts = 0;
-      fields >> machines >> parts;
-      problem = NewProblem(static_cast<float>(machines), static_cast<float>(parts), percentage);
-      sized = true;
-      continue;
+  std::string err;
+  if (!ReadPublishedMatrix(CELLFORM_TESTDATA, file, &problem, &err)) throw std::runtime_error(err);
+  problem.Percentage = percentage;
+  return problem;
+}
+
+/// The largest problem the tables hold, 127 × 127: components and machines
+/// fall into `blocks` equal bands, and a value is 1 with the chance
+/// `inside_percent` where a component's band meets its machine's band,
+/// `outside_percent` elsewhere, always from the same seed.
+inline CellProblem RandomCells(int inside_percent, int outside_percent, int blocks) {
+  constexpr int kSize = 127;
+  constexpr unsigned kSeed = 12345;
+  CellProblem problem = NewProblem(kSize, kSize, 0.5f);
+  std::mt19937 rng(kSeed);
+  const int block = (kSize + blocks - 1) / blocks;
+  for (int k = 1; k <= kSize; ++k)
+    for (int m = 1; m <= kSize; ++m) {
+      const bool inside = (k - 1) / block == (m - 1) / block;
+      if (static_cast<int>(rng() % 100) < (inside ? inside_percent : outside_percent))
+        problem.MachineComponentMatrix(k, m) = 1;
     }
-    int machine = 0, part = 0;
-    fields >> machine;
-    while (fields >> part) problem.MachineComponentMatrix(part, machine) = 1;
-  }
-  if (!sized) throw std::runtime_error("no instance in " + file);
   return problem;
 }
 

@@ -1,0 +1,86 @@
+#include "cellform/published_matrix.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "cellform/cell_files.h"
+#include "console/dos_files.h"
+#include "console/numbers.h"
+
+namespace cellform {
+
+namespace {
+
+// Messages quote at most this much of a field, so a stray binary file gives a
+// readable line.
+constexpr std::size_t kExcerptLength = 20;
+
+std::string Excerpt(std::string_view field) {
+  if (field.size() <= kExcerptLength) return std::string(field);
+  return std::string(field.substr(0, kExcerptLength)) + "...";
+}
+
+std::optional<double> WholeNumber(std::string_view field) {
+  const std::optional<double> value = console::ParseNumber(field);
+  if (!value || std::floor(*value) != *value) return std::nullopt;
+  return value;
+}
+
+bool IsComment(const std::vector<std::string_view>& fields) { return fields.empty() || fields.front().front() == '#'; }
+
+}  // namespace
+
+bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view name, CellProblem* problem,
+                         std::string* err) {
+  std::vector<std::string> lines;
+  if (!ReadNamedFile(work_dir, name, &lines, err)) return false;
+  const auto fail = [&](std::size_t line, const std::string& why) {
+    *err = std::string(name) + ": " + (line == 0 ? "" : "line " + std::to_string(line) + ": ") + why;
+    return false;
+  };
+  CellProblem read;
+  bool sized = false;
+  std::vector<std::size_t> line_of_machine;  // 0 while the machine has no line
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t line = i + 1;
+    const std::vector<std::string_view> fields = console::SplitFields(lines[i]);
+    if (IsComment(fields)) continue;
+    std::vector<double> numbers;
+    for (std::string_view field : fields) {
+      const std::optional<double> number = WholeNumber(field);
+      if (!number) return fail(line, "\"" + Excerpt(field) + "\" is not a whole number");
+      numbers.push_back(*number);
+    }
+    if (!sized) {
+      if (numbers.size() != 2) return fail(line, "the first line holds the machine count and the part count, no more");
+      const std::string limit = TableLimitError(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
+      if (!limit.empty()) return fail(line, limit);
+      read = NewProblem(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]), 0);
+      line_of_machine.assign(static_cast<std::size_t>(Machines(read)) + 1, 0);
+      sized = true;
+      continue;
+    }
+    const double machine = numbers[0];
+    if (machine < 1 || machine > Machines(read))
+      return fail(line, "machine " + Excerpt(fields[0]) + " is not one of 1.." + std::to_string(Machines(read)));
+    const std::size_t m = static_cast<std::size_t>(machine);
+    if (line_of_machine[m] != 0)
+      return fail(line, "machine " + std::to_string(m) + " has a line already (line " +
+                            std::to_string(line_of_machine[m]) + ")");
+    line_of_machine[m] = line;
+    for (std::size_t f = 1; f < numbers.size(); ++f) {
+      if (numbers[f] < 1 || numbers[f] > Components(read))
+        return fail(line, "part " + Excerpt(fields[f]) + " is not one of 1.." + std::to_string(Components(read)));
+      read.MachineComponentMatrix(static_cast<int>(numbers[f]), static_cast<int>(m)) = 1;
+    }
+  }
+  if (!sized) return fail(0, "no line with the machine count and the part count");
+  for (std::size_t m = 1; m < line_of_machine.size(); ++m)
+    if (line_of_machine[m] == 0) return fail(0, "machine " + std::to_string(m) + " has no line");
+  *problem = std::move(read);
+  return true;
+}
+
+}  // namespace cellform
