@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "console/line_reader.h"
+
 namespace console {
 namespace fs = std::filesystem;
 
@@ -61,26 +63,13 @@ fs::path HostPath(const fs::path& work_dir, std::string_view dos_name) {
   return result;
 }
 
-bool ReadLines(const fs::path& path, std::vector<std::string>* lines, std::string* err) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *err = Reason("cannot open");
-    return false;
-  }
+bool ReadLines(const fs::path& path, std::size_t most, std::vector<std::string>* lines, std::string* err) {
+  LineReader reader;
+  if (!reader.Open(path, err)) return false;
   lines->clear();
   std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines->push_back(line);
-  }
-  if (in.bad()) {
-    *err = Reason("cannot read");
-    return false;
-  }
-  // A DOS editor may leave a Ctrl+Z end-of-file mark on the last line.
-  if (!lines->empty() && lines->back() == "\x1a") lines->pop_back();
-  return true;
+  while (lines->size() < most && reader.Next(&line, err)) lines->push_back(line);
+  return err->empty();
 }
 
 bool WriteLines(const fs::path& path, const std::vector<std::string>& lines, std::string* err) {

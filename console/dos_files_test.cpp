@@ -39,10 +39,10 @@ TEST(TextFiles, WriteCrLfAndReadBackEitherLineEnd) {
   ASSERT_TRUE(WriteLines(p, {" 5 ", "", "-1 "}, &err)) << err;
   EXPECT_EQ(dir.Read("X.DAT"), " 5 \r\n\r\n-1 \r\n");
   std::vector<std::string> lines;
-  ASSERT_TRUE(ReadLines(p, &lines, &err));
+  ASSERT_TRUE(ReadLines(p, 10, &lines, &err));
   EXPECT_EQ(lines, (std::vector<std::string>{" 5 ", "", "-1 "}));
   { std::ofstream(p, std::ios::binary) << "1\n2\r\n3"; }
-  ASSERT_TRUE(ReadLines(p, &lines, &err));
+  ASSERT_TRUE(ReadLines(p, 10, &lines, &err));
   EXPECT_EQ(lines, (std::vector<std::string>{"1", "2", "3"}));
 }
 
@@ -65,7 +65,7 @@ TEST(TextFiles, AMissingFileIsReported) {
   ScratchDir dir;
   std::vector<std::string> lines;
   std::string err;
-  EXPECT_FALSE(ReadLines(dir.path() / "NONE.DAT", &lines, &err));
+  EXPECT_FALSE(ReadLines(dir.path() / "NONE.DAT", 1, &lines, &err));
   EXPECT_EQ(err, "cannot open: No such file or directory");
   EXPECT_FALSE(RemoveFile(dir.path() / "NONE.DAT", &err));
   EXPECT_EQ(err, "cannot delete: No such file or directory");

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <utility>
+
 #include "console/script/rig.h"
+#include "console/script/special_files.h"
 #include "facloc/problem_fixture.h"
 
 namespace facloc {
@@ -36,6 +40,21 @@ TEST(ReadProblem, TakesTheFirstValueOfEachDistanceAndFlowLine) {
   EXPECT_EQ(problem.FacilityFlow, MakeMatrix({{5, 6}, {15, 2}}));
   EXPECT_FALSE(problem.HasCostFile);
   EXPECT_EQ(problem.VariableCost, Matrix{});
+}
+
+TEST(ReadProblem, TakesACarriageReturnAloneForALineEnd) {
+  console::ScratchDir dir;
+  for (const auto& [name, bytes] : {std::pair{"mac.DAT", "2\r"},
+                                    {"dist.DAT", "1 9\r2\r3\r4"},
+                                    {"flow.DAT", "5\r\r6\r\n7\n8\r"},
+                                    {"cost.DAT", "1 2\r3 4 5\r"}})
+    std::ofstream(dir.path() / name, std::ios::binary) << bytes;
+  FacilityProblem problem;
+  std::string err;
+  ASSERT_TRUE(ReadProblem(dir.path(), &problem, &err)) << err;
+  EXPECT_EQ(problem.LocationDistance, MakeMatrix({{1, 2}, {3, 4}}));
+  EXPECT_EQ(problem.FacilityFlow, MakeMatrix({{5, 6}, {7, 8}}));
+  EXPECT_EQ(problem.VariableCost, MakeMatrix({{1, 2}, {3, 4}}));
 }
 
 TEST(ReadProblem, TakesACostRowPerReadFromANewLine) {
@@ -126,8 +145,15 @@ TEST(ReadProblem, NamesTheFileAndLineOfWhatItCannotUse) {
        "b:flow.DAT: line 3: \"x3\" is not a number"},
       // The message goes to the terminal, which must not take the file's bytes as commands.
       {"a distance holding control characters",
-       {.mac = {"2"}, .dist = {"1", "\x1b[31m2\r", "3", "4"}, .flow = four, .with_cost = false},
-       "b:dist.DAT: line 2: \"\\x1b[31m2\\x0d\" is not a number"},
+       {.mac = {"2"}, .dist = {"1", "\x1b[31m2\x07", "3", "4"}, .flow = four, .with_cost = false},
+       "b:dist.DAT: line 2: \"\\x1b[31m2\\x07\" is not a number"},
+      // A junk line is quoted only in part, so the message stays one line.
+      {"a line of junk",
+       {.mac = {"2"}, .dist = four, .flow = {"1", std::string(60000, 'j'), "3", "4"}, .with_cost = false},
+       "b:flow.DAT: line 2: \"jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj...\" is not a number"},
+      {"a line longer than any file holds",
+       {.mac = {"2"}, .dist = four, .flow = four, .cost = {"1 2", std::string(1 << 20, '3')}},
+       "b:cost.DAT: line 2 is longer than 65536 characters"},
       {"costs end early in a row",
        {.mac = {"2"}, .dist = four, .flow = four, .cost = {"1 2 3", "4"}},
        "b:cost.DAT: the file ends after line 2 with 3 of its 4 values"},

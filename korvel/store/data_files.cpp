@@ -8,21 +8,17 @@
 
 namespace korvel {
 
-bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines, std::string* err) {
-  if (console::ReadLines(console::HostPath(con.work_dir, dos_name), lines, err)) return true;
-  *err = std::string(dos_name) + ": " + *err;
-  return false;
-}
-
 bool ReadTextFile(console::Console& con, std::string_view dos_name, int count, std::vector<std::string>* lines,
                   std::string* err) {
-  if (!ReadTextFile(con, dos_name, lines, err)) return false;
+  if (!console::ReadLines(console::HostPath(con.work_dir, dos_name), count, lines, err)) {
+    *err = std::string(dos_name) + ": " + *err;
+    return false;
+  }
   if (static_cast<int>(lines->size()) < count) {
     *err = std::string(dos_name) + ": the file ends at line " + std::to_string(lines->size() + 1) + " of " +
            std::to_string(count);
     return false;
   }
-  lines->resize(count);
   return true;
 }
 

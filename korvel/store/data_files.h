@@ -26,9 +26,6 @@ bool WriteNumberFile(console::Console& con, std::string_view dos_name, const std
 bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::vector<std::string>& lines,
                    std::string* err);
 
-/// Reads the lines of a data file. False with a reason naming the file.
-bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines, std::string* err);
-
 /// Reads the first `count` lines of a data file. False with a reason naming
 /// the file when it is missing or shorter.
 bool ReadTextFile(console::Console& con, std::string_view dos_name, int count, std::vector<std::string>* lines,
