@@ -23,8 +23,9 @@ std::filesystem::path HostPath(const std::filesystem::path& work_dir, std::strin
 /// file or cannot be read, or a line is too long.
 bool ReadLines(const std::filesystem::path& path, std::size_t most, std::vector<std::string>* lines, std::string* err);
 
-/// Writes the lines, each ended by CR LF, to a temporary file beside `path`
-/// and renames it over `path`, so a failed write leaves the old file intact.
+/// Writes the lines, each ended by CR LF, to a temporary file beside `path`,
+/// flushes it to the disk and renames it over `path`, so a failed write, a
+/// signal or a power cut leaves the old file or the new one, never a part.
 bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines, std::string* err);
 
 /// Deletes a file. False with a reason when it cannot be deleted.

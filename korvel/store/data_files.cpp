@@ -44,8 +44,10 @@ bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count,
 bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::vector<std::string>& lines,
                    std::string* err) {
   const std::filesystem::path path = console::HostPath(con.work_dir, dos_name);
+  // Only the DATA folder is made, inside a working directory that is still
+  // there: one deleted under a running program is not made again.
   std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
+  if (path.parent_path() != con.work_dir) std::filesystem::create_directory(path.parent_path(), ec);
   if (console::WriteLines(path, lines, err)) return true;
   *err = std::string(dos_name) + ": " + *err;
   return false;

@@ -18,7 +18,7 @@ bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count,
                     std::string* err);
 
 /// Writes the numbers one per line in free format (" 5 ", "-1 "), creating
-/// the directory the name is in when it does not exist yet.
+/// the DATA folder the name is in when the working directory has none yet.
 bool WriteNumberFile(console::Console& con, std::string_view dos_name, const std::vector<double>& values,
                      std::string* err);
 
