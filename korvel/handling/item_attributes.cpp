@@ -10,8 +10,6 @@ using namespace console;
 
 namespace {
 
-constexpr int kMaxAttribute = 9998;
-
 // The grid cell of item `s`, attribute `c` (1..4).
 void PlaceCursor(Console& con, int s, int c) { MoveCursor(con, s + 2, 18 + 12 * (c - 1)); }
 

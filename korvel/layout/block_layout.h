@@ -8,9 +8,6 @@
 
 namespace korvel {
 
-inline constexpr int kStandardRows = 16;
-inline constexpr int kStandardCols = 38;
-
 /// Lays every department's blocks inside the frame GridRows × GridCols,
 /// starting again from the sweep path after each failed attempt. True when
 /// laid (not yet trimmed); false when every start failed (grid left empty).

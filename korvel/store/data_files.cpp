@@ -41,6 +41,24 @@ bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count,
   return true;
 }
 
+bool ReadWholeNumbers(console::Console& con, std::string_view dos_name, int count, int least, int most,
+                      const char* what, std::vector<int16>* values, std::string* err) {
+  std::vector<double> read;
+  if (!ReadNumberFile(con, dos_name, count, &read, err)) return false;
+  values->clear();
+  for (int i = 0; i < count; ++i) {
+    // Checked before the 16-bit wrap, which would pass 65537 as 1.
+    const double v = console::RoundHalfEven(read[i]);
+    if (v < least || v > most) {
+      *err = std::string(dos_name) + ": line " + std::to_string(i + 1) + " holds no " + what + " from " +
+             std::to_string(least) + " to " + std::to_string(most);
+      return false;
+    }
+    values->push_back(static_cast<int16>(v));
+  }
+  return true;
+}
+
 bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::vector<std::string>& lines,
                    std::string* err) {
   const std::filesystem::path path = console::HostPath(con.work_dir, dos_name);

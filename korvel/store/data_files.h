@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 
@@ -16,6 +17,12 @@ inline constexpr char kDeptCountFile[] = "A:\\DATA\\KRV_ND.DAT";
 /// reason naming the file when it is missing, short or holds a non-number.
 bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count, std::vector<double>* values,
                     std::string* err);
+
+/// Reads `count` numbers as ReadNumberFile does, each rounded as a typed
+/// answer is and refused with its line unless it is a whole number from
+/// `least` to `most` ("line 3 holds no department from 0 to 4").
+bool ReadWholeNumbers(console::Console& con, std::string_view dos_name, int count, int least, int most,
+                      const char* what, std::vector<int16>* values, std::string* err);
 
 /// Writes the numbers one per line in free format (" 5 ", "-1 "), creating
 /// the DATA folder the name is in when the working directory has none yet.
