@@ -125,6 +125,22 @@ bool WriteLines(const fs::path& path, const std::vector<std::string>& lines, std
   return true;
 }
 
+bool CanRemoveFile(const fs::path& path, std::string* err) {
+  struct stat file {};
+  struct stat dir {};
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  int error = 0;
+  if (lstat(path.c_str(), &file) != 0 || stat(folder.c_str(), &dir) != 0 ||
+      faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    error = errno;
+  } else if ((dir.st_mode & S_ISVTX) != 0 && geteuid() != 0 && file.st_uid != geteuid() && dir.st_uid != geteuid()) {
+    error = EPERM;  // a shared folder: only the owner may delete
+  }
+  if (error == 0) return true;
+  *err = Reason("cannot delete", error);
+  return false;
+}
+
 bool RemoveFile(const fs::path& path, std::string* err) {
   std::error_code ec;
   if (!fs::remove(path, ec)) {

@@ -28,6 +28,10 @@ bool ReadLines(const std::filesystem::path& path, std::size_t most, std::vector<
 /// signal or a power cut leaves the old file or the new one, never a part.
 bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines, std::string* err);
 
+/// Whether RemoveFile would delete the file: it is there and its directory
+/// lets it go. False with the reason RemoveFile would give.
+bool CanRemoveFile(const std::filesystem::path& path, std::string* err);
+
 /// Deletes a file. False with a reason when it cannot be deleted.
 bool RemoveFile(const std::filesystem::path& path, std::string* err);
 

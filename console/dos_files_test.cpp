@@ -95,8 +95,13 @@ TEST(TextFiles, AMissingFileIsReported) {
   std::string err;
   EXPECT_FALSE(ReadLines(dir.path() / "NONE.DAT", 1, &lines, &err));
   EXPECT_EQ(err, "cannot open: No such file or directory");
+  EXPECT_FALSE(CanRemoveFile(dir.path() / "NONE.DAT", &err));
+  EXPECT_EQ(err, "cannot delete: No such file or directory");
   EXPECT_FALSE(RemoveFile(dir.path() / "NONE.DAT", &err));
   EXPECT_EQ(err, "cannot delete: No such file or directory");
+  dir.Write("THERE.DAT", {"1"});
+  EXPECT_TRUE(CanRemoveFile(dir.path() / "THERE.DAT", &err)) << err;
+  EXPECT_FALSE(CanRemoveFile(dir.path() / "NODIR" / "THERE.DAT", &err));
 }
 
 TEST(SplitFields, SeparatesAtBlanksAndCommas) {

@@ -28,6 +28,16 @@ bool Open(const fs::path& work_dir, std::string_view name, InputFile* file, std:
   return false;
 }
 
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
 enum class ReadResult { kRead, kEnded, kFailed };
 
 // One read: `count` values from the next line that holds any, running over
@@ -120,14 +130,27 @@ bool ReadProblem(const fs::path& work_dir, FacilityProblem* problem, std::string
 }
 
 bool RemoveInputFiles(const fs::path& work_dir, bool has_cost_file, std::string* err) {
-  err->clear();
-  for (const char* name : {kCountFile, kDistanceFile, kFlowFile, kCostFile}) {
-    if (name == kCostFile && !has_cost_file) continue;
-    std::string reason;
-    if (!console::RemoveFile(console::HostPath(work_dir, name), &reason) && err->empty())
-      *err = std::string(name) + ": " + reason;
+  std::vector<std::string> names = {kCountFile, kDistanceFile, kFlowFile};
+  if (has_cost_file) names.emplace_back(kCostFile);
+  std::string reason;
+  for (const std::string& name : names) {
+    if (!console::CanRemoveFile(console::HostPath(work_dir, name), &reason)) {
+      *err = name + ": " + reason + "; no input file was deleted";
+      return false;
+    }
   }
-  return err->empty();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (console::RemoveFile(console::HostPath(work_dir, names[i]), &reason)) continue;
+    *err = names[i] + ": " + reason + "; ";
+    if (i == 0) {
+      *err += "no input file was deleted";
+    } else {
+      *err += Listed({names.begin(), names.begin() + i}) + " deleted, " + Listed({names.begin() + i, names.end()}) +
+              " kept";
+    }
+    return false;
+  }
+  return true;
 }
 
 }  // namespace facloc

@@ -100,18 +100,46 @@ TEST(ReadProblem, MatchesFileNamesWhateverTheirCase) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(RemoveInputFiles, DeletesWhatItCanAndNamesWhatItCannot) {
-  console::ScratchDir dir;
-  dir.Write("mac.DAT", {"1"});
-  dir.Write("dist.DAT", {"1"});
-  std::filesystem::create_directories(dir.path() / "flow.DAT" / "inside");  // a directory that is not empty
-  dir.Write("cost.DAT", {"1"});
-  std::string err;
-  EXPECT_FALSE(RemoveInputFiles(dir.path(), true, &err));
-  EXPECT_EQ(err.rfind("b:flow.DAT: cannot delete: ", 0), 0u) << err;
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "mac.DAT"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "dist.DAT"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "cost.DAT"));
+TEST(RemoveInputFiles, DeletesAllOrSaysWhichWentAndWhichStay) {
+  struct Case {
+    const char* what;
+    bool cost_gone;       // the cost file went after it was read
+    bool flow_directory;  // a directory with something in it stands for the flow file
+    std::vector<std::string> left;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"every file can go", false, false, {}, ""},
+      // Checked before any goes: nothing is deleted.
+      {"one cannot be deleted",
+       true,
+       false,
+       {"dist.DAT", "flow.DAT", "mac.DAT"},
+       "b:cost.DAT: cannot delete: No such file or directory; no input file was deleted"},
+      // Passes the check, then fails: the rest stay.
+      {"one fails after the check",
+       false,
+       true,
+       {"cost.DAT", "flow.DAT", "flow.DAT/inside"},
+       "b:flow.DAT: cannot delete: Directory not empty; b:mac.DAT and b:dist.DAT deleted, b:flow.DAT and "
+       "b:cost.DAT kept"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console::ScratchDir dir;
+    for (const char* name : {"mac.DAT", "dist.DAT", "flow.DAT", "cost.DAT"}) dir.Write(name, {"1"});
+    if (c.cost_gone) std::filesystem::remove(dir.path() / "cost.DAT");
+    if (c.flow_directory) {
+      std::filesystem::remove(dir.path() / "flow.DAT");
+      std::filesystem::create_directories(dir.path() / "flow.DAT" / "inside");
+    }
+    std::string err;
+    EXPECT_EQ(RemoveInputFiles(dir.path(), true, &err), c.left.empty());
+    EXPECT_EQ(err, c.message);
+    std::vector<std::string> left;
+    for (const auto& [name, bytes] : console::Snapshot(dir.path())) left.push_back(name);
+    EXPECT_EQ(left, c.left);
+  }
 }
 
 TEST(ReadProblem, NamesTheFileAndLineOfWhatItCannotUse) {
