@@ -50,16 +50,30 @@ void AskItemNames(ProblemState& ps, Console& con) {
   }
 }
 
+constexpr char kCellField[] = "####";
+constexpr std::size_t kCellWidth = sizeof kCellField - 1;
+
+// A value as its cell shows it, in the cell's four places: a number too
+// wide for them ("1e99") as it was typed.
+std::string CellText(double value, const std::string& typed) {
+  const std::string number = FieldFormat(value, kCellField);
+  return number.size() <= kCellWidth ? number : std::string(kCellWidth - typed.size(), ' ') + typed;
+}
+
 // Reads a value into the cell and shows it there; a value outside
-// 1..kMaxAttribute is shown but not stored.
+// 1..kMaxAttribute is shown but not stored. Nothing typed stays beyond the
+// cell, over its neighbours.
 void EnterValue(ProblemState& ps, Console& con, int s, int c) {
   std::string text;
-  do {
+  for (;;) {
     ShowItemStatus(ps, con, s);
     SetColour(con, 14, 0);
     PlaceCursor(con, s, c);
     text = Ask(con, "", {false, true});
-  } while (text.size() > 4);
+    if (text.size() <= kCellWidth) break;
+    PlaceCursor(con, s, c);
+    Print(con, std::string(text.size(), ' '));
+  }
   const double value = RoundHalfEven(ValueOf(text));
   if (value >= 1 && value <= kMaxAttribute) {
     ps.ItemAttr[s][c] = static_cast<int16>(value);
@@ -69,7 +83,7 @@ void EnterValue(ProblemState& ps, Console& con, int s, int c) {
   }
   SetColour(con, 7, 0);
   PlaceCursor(con, s, c);
-  Print(con, FieldFormat(value, "####"));
+  Print(con, CellText(value, text));
 }
 
 void DrawGrid(const ProblemState& ps, Console& con) {
