@@ -13,19 +13,6 @@ namespace {
 using console::Rig;
 using console::Text;
 
-// The tables the loader fills, for comparing two workspaces.
-void ExpectSameInput(const ProblemState& got, const ProblemState& want) {
-  EXPECT_EQ(got.DeptCount, want.DeptCount);
-  EXPECT_EQ(got.ItemCount, want.ItemCount);
-  EXPECT_EQ(got.RouteCount, want.RouteCount);
-  EXPECT_EQ(got.RouteItems, want.RouteItems);
-  EXPECT_EQ(got.ItemAttr, want.ItemAttr);
-  EXPECT_EQ(got.RelValue, want.RelValue);
-  EXPECT_EQ(got.RelCode, want.RelCode);
-  EXPECT_EQ(got.ClosenessTotal, want.ClosenessTotal);
-  EXPECT_EQ(got.CodeValues, want.CodeValues);
-}
-
 std::string Lines(std::initializer_list<const char*> lines) {
   std::string body;
   for (const char* line : lines) body += std::string(line) + "\r\n";

@@ -38,8 +38,7 @@ std::string RefusedRecall(Rig& rig) {
   bool loaded = true;
   EXPECT_TRUE(rig.Run([&] { loaded = LoadSavedProblemWithLayout(ps, rig.con); }));
   EXPECT_FALSE(loaded);
-  EXPECT_EQ(ps.DeptCount, before.DeptCount);
-  EXPECT_EQ(ps.RelCode, before.RelCode);
+  ExpectSameInput(ps, before);
   EXPECT_EQ(ps.BlockCount, before.BlockCount);
   EXPECT_EQ(ps.GridRows, before.GridRows);
   EXPECT_EQ(ps.NodalCopy, before.NodalCopy);
