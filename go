@@ -2,7 +2,7 @@
 # ./go run    builds and runs the layout program korvel3
 # ./go test   checks the formatting, builds and runs every test (unit,
 #             dialogue and end-to-end), again under AddressSanitizer and UndefinedBehaviorSanitizer,
-#             and the fuzz targets for a bounded time
+#             again as a Release build, and the fuzz targets for a bounded time
 # ./go build  only builds (build/bin/korvel3, cellform, facloc4)
 # Missing tools and libraries are installed first with apt-get.
 set -euo pipefail
@@ -55,7 +55,7 @@ case "${1:-}" in
   test)
     install_missing
     check_format
-    for preset in plain sanitize fuzz; do
+    for preset in plain sanitize release fuzz; do
       configure_and_build "$preset"
       run_tests "$preset"
     done

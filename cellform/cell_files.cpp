@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/dos_files.h"
+#include "console/line_reader.h"
 #include "console/numbers.h"
 
 namespace cellform {
@@ -28,35 +29,39 @@ bool FilePath(const fs::path& work_dir, std::string_view name, fs::path* path, s
   return true;
 }
 
-// A value of the file and the line it stands on.
-struct Field {
-  std::string_view text;
-  std::size_t line = 0;
+// The file's values in order, read a line at a time as they are asked for.
+class Values {
+ public:
+  explicit Values(console::LineReader& reader) : reader_(reader) {}
+
+  // The next value; false with a reason when the file ends first, cannot be
+  // read or the value is not a number.
+  bool Next(float* value, std::string* err) {
+    while (next_ == fields_.size()) {
+      if (!reader_.Next(&line_, err)) {
+        if (err->empty()) *err = "the file ends before all values are read";
+        return false;
+      }
+      fields_ = console::SplitFields(line_);
+      next_ = 0;
+    }
+    const std::string_view field = fields_[next_++];
+    const std::optional<double> number = console::ParseNumber(field);
+    if (!number) {
+      *err = "line " + std::to_string(reader_.line_number()) + " holds \"" + console::Excerpt(field) +
+             "\", which is not a number";
+      return false;
+    }
+    *value = static_cast<float>(*number);
+    return true;
+  }
+
+ private:
+  console::LineReader& reader_;
+  std::string line_;
+  std::vector<std::string_view> fields_;  // of line_
+  std::size_t next_ = 0;
 };
-
-std::vector<Field> Fields(const std::vector<std::string>& lines) {
-  std::vector<Field> fields;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    for (std::string_view text : console::SplitFields(lines[i])) fields.push_back({text, i + 1});
-  return fields;
-}
-
-// Field `index` as a number; false with a reason when the file ends first or
-// the field is not a number.
-bool ValueAt(const std::vector<Field>& fields, std::size_t index, float* value, std::string* err) {
-  if (index >= fields.size()) {
-    *err = "the file ends before all values are read";
-    return false;
-  }
-  const std::optional<double> number = console::ParseNumber(fields[index].text);
-  if (!number) {
-    *err = "line " + std::to_string(fields[index].line) + " holds \"" + std::string(fields[index].text) +
-           "\", which is not a number";
-    return false;
-  }
-  *value = static_cast<float>(*number);
-  return true;
-}
 
 bool Fail(std::string_view name, std::string* err) {
   *err = std::string(name) + ": " + *err;
@@ -65,31 +70,25 @@ bool Fail(std::string_view name, std::string* err) {
 
 }  // namespace
 
-bool ReadNamedFile(const fs::path& work_dir, std::string_view name, std::vector<std::string>* lines, std::string* err) {
+bool OpenNamedFile(const fs::path& work_dir, std::string_view name, console::LineReader* reader, std::string* err) {
   fs::path path;
   if (!FilePath(work_dir, name, &path, err)) return false;
-  std::error_code ec;
-  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
-    *err = "not a plain file";
-    return Fail(name, err);
-  }
-  return console::ReadLines(path, lines, err) || Fail(name, err);
+  return reader->Open(path, err) || Fail(name, err);
 }
 
 bool ReadCellDataFile(const fs::path& work_dir, std::string_view name, CellProblem* problem, std::string* err) {
-  std::vector<std::string> lines;
-  if (!ReadNamedFile(work_dir, name, &lines, err)) return false;
-  const std::vector<Field> fields = Fields(lines);
+  console::LineReader reader;
+  if (!OpenNamedFile(work_dir, name, &reader, err)) return false;
+  Values values(reader);
   float counts[3];
-  for (std::size_t i = 0; i < 3; ++i)
-    if (!ValueAt(fields, i, &counts[i], err)) return Fail(name, err);
+  for (float& count : counts)
+    if (!values.Next(&count, err)) return Fail(name, err);
   *err = TableLimitError(counts[0], counts[1]);
   if (!err->empty()) return Fail(name, err);
   CellProblem read = NewProblem(counts[0], counts[1], counts[2]);
-  std::size_t next = 3;
   for (int k = 1; k <= Components(read); ++k)
     for (int m = 1; m <= Machines(read); ++m)
-      if (!ValueAt(fields, next++, &read.MachineComponentMatrix(k, m), err)) return Fail(name, err);
+      if (!values.Next(&read.MachineComponentMatrix(k, m), err)) return Fail(name, err);
   *problem = std::move(read);
   return true;
 }

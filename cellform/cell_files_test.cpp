@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cellform/matrix_fixture.h"
+#include "console/line_reader.h"
 #include "console/script/rig.h"
+#include "console/script/special_files.h"
 
 namespace cellform {
 namespace {
@@ -84,6 +87,36 @@ TEST(CellDataFile, AFileThatCannotBeUsedLeavesTheProblemAlone) {
     EXPECT_EQ(problem.MachineComponentMatrix(1, 1), 7);
     EXPECT_EQ(problem.MachineCount, 1);
   }
+}
+
+TEST(CellDataFile, WhatIsNotAFileIsRefusedAtOnceAndKept) {
+  for (const console::SpecialFileCase& c : console::SpecialFileCases()) {
+    SCOPED_TRACE(c.what);
+    const ScratchDir dir;
+    console::MakeSpecialFile(dir.path() / "in.dat", c.kind);
+    const auto before = console::Snapshot(dir.path());
+    CellProblem problem = NewProblem(1, 1, 0.5f);
+    std::string err;
+    EXPECT_LT(console::SecondsTaken([&] { EXPECT_FALSE(ReadCellDataFile(dir.path(), "IN.DAT", &problem, &err)); }),
+              1.0);
+    EXPECT_EQ(err, c.kind == console::SpecialFile::Directory ? "IN.DAT: is a directory, not a file"
+                                                             : "IN.DAT: not a plain file");
+    EXPECT_EQ(problem.MachineCount, 1);
+    EXPECT_EQ(console::Snapshot(dir.path()), before);
+  }
+}
+
+TEST(CellDataFile, ValuesEndAtACarriageReturnAloneAndTakeNoOverlongLine) {
+  const ScratchDir dir;
+  std::ofstream(dir.path() / "cr.dat", std::ios::binary) << "1\r2\r.5\r1\r0\r";
+  CellProblem read;
+  std::string err;
+  ASSERT_TRUE(ReadCellDataFile(dir.path(), "cr.dat", &read, &err)) << err;
+  EXPECT_EQ(read.MachineComponentMatrix(1, 1), 1);
+  EXPECT_EQ(read.MachineComponentMatrix(2, 1), 0);
+  dir.Write("long.dat", {"1", "1", "1", std::string(console::kMaxLineLength + 1, '1')});
+  EXPECT_FALSE(ReadCellDataFile(dir.path(), "long.dat", &read, &err));
+  EXPECT_EQ(err, "long.dat: line 4 is longer than 65536 characters");
 }
 
 TEST(CellDataFile, AFailedWriteNamesTheFileAndCreatesNothing) {

@@ -145,6 +145,11 @@ TEST(InputFromFile, AFileThatCannotBeReadKeepsTheProblem) {
       {"missing.dat", {}, "FILE ERROR: missing.dat: cannot open: No such file or directory"},
       {"bad.dat", {" 2 ", " 2 ", " 1 ", " 1  0 "}, "FILE ERROR: bad.dat: the file ends before all values are read"},
       {"bad.dat", {" 128 ", " 1 ", " 1 "}, "FILE ERROR: bad.dat: M = 128 and N = 1 do not fit the tables"},
+      // A long junk field is quoted in part, so the name, the reason and the
+      // key to press all stay on the screen.
+      {"bad.dat",
+       {" 2 ", " 2 ", " 1 ", std::string(3000, 'x')},
+       "FILE ERROR: bad.dat: line 4 holds \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\", which is not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,7 +158,8 @@ TEST(InputFromFile, AFileThatCannotBeReadKeepsTheProblem) {
     CellProblem problem = NewProblem(3, 1, 0.25f);
     problem.DataChanged = true;
     EXPECT_FALSE(rig.Run([&] { MainMenu(problem, rig.con); }));
-    EXPECT_EQ(Text(rig.After(2), 10, 4).rfind(c.message, 0), 0u) << Text(rig.After(2), 10, 4);
+    const std::string shown = Text(rig.After(2), 10, 4) + Text(rig.After(2), 11);
+    EXPECT_EQ(shown.rfind(c.message, 0), 0u) << shown;
     EXPECT_EQ(Text(rig.After(2), 22, 15), "PRESS ANY KEY TO CONTINUE");
     EXPECT_TRUE(ShowsMenu(rig.Final()));
     EXPECT_EQ(problem.MachineCount, 3);

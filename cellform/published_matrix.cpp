@@ -7,20 +7,12 @@
 
 #include "cellform/cell_files.h"
 #include "console/dos_files.h"
+#include "console/line_reader.h"
 #include "console/numbers.h"
 
 namespace cellform {
 
 namespace {
-
-// Messages quote at most this much of a field, so a stray binary file gives a
-// readable line.
-constexpr std::size_t kExcerptLength = 20;
-
-std::string Excerpt(std::string_view field) {
-  if (field.size() <= kExcerptLength) return std::string(field);
-  return std::string(field.substr(0, kExcerptLength)) + "...";
-}
 
 std::optional<double> WholeNumber(std::string_view field) {
   const std::optional<double> value = console::ParseNumber(field);
@@ -34,8 +26,8 @@ bool IsComment(const std::vector<std::string_view>& fields) { return fields.empt
 
 bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view name, CellProblem* problem,
                          std::string* err) {
-  std::vector<std::string> lines;
-  if (!ReadNamedFile(work_dir, name, &lines, err)) return false;
+  console::LineReader reader;
+  if (!OpenNamedFile(work_dir, name, &reader, err)) return false;
   const auto fail = [&](std::size_t line, const std::string& why) {
     *err = std::string(name) + ": " + (line == 0 ? "" : "line " + std::to_string(line) + ": ") + why;
     return false;
@@ -43,14 +35,15 @@ bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view
   CellProblem read;
   bool sized = false;
   std::vector<std::size_t> line_of_machine;  // 0 while the machine has no line
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::size_t line = i + 1;
-    const std::vector<std::string_view> fields = console::SplitFields(lines[i]);
+  std::string text;
+  while (reader.Next(&text, err)) {
+    const std::size_t line = reader.line_number();
+    const std::vector<std::string_view> fields = console::SplitFields(text);
     if (IsComment(fields)) continue;
     std::vector<double> numbers;
     for (std::string_view field : fields) {
       const std::optional<double> number = WholeNumber(field);
-      if (!number) return fail(line, "\"" + Excerpt(field) + "\" is not a whole number");
+      if (!number) return fail(line, "\"" + console::Excerpt(field) + "\" is not a whole number");
       numbers.push_back(*number);
     }
     if (!sized) {
@@ -64,7 +57,8 @@ bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view
     }
     const double machine = numbers[0];
     if (machine < 1 || machine > Machines(read))
-      return fail(line, "machine " + Excerpt(fields[0]) + " is not one of 1.." + std::to_string(Machines(read)));
+      return fail(line,
+                  "machine " + console::Excerpt(fields[0]) + " is not one of 1.." + std::to_string(Machines(read)));
     const std::size_t m = static_cast<std::size_t>(machine);
     if (line_of_machine[m] != 0)
       return fail(line, "machine " + std::to_string(m) + " has a line already (line " +
@@ -72,10 +66,12 @@ bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view
     line_of_machine[m] = line;
     for (std::size_t f = 1; f < numbers.size(); ++f) {
       if (numbers[f] < 1 || numbers[f] > Components(read))
-        return fail(line, "part " + Excerpt(fields[f]) + " is not one of 1.." + std::to_string(Components(read)));
+        return fail(line,
+                    "part " + console::Excerpt(fields[f]) + " is not one of 1.." + std::to_string(Components(read)));
       read.MachineComponentMatrix(static_cast<int>(numbers[f]), static_cast<int>(m)) = 1;
     }
   }
+  if (!err->empty()) return fail(0, *err);
   if (!sized) return fail(0, "no line with the machine count and the part count");
   for (std::size_t m = 1; m < line_of_machine.size(); ++m)
     if (line_of_machine[m] == 0) return fail(0, "machine " + std::to_string(m) + " has no line");

@@ -12,7 +12,7 @@ namespace {
 // A banner line: the text centred between the frame's two stars.
 std::string Framed(std::string_view text) {
   const std::size_t left = (54 - text.size()) / 2;
-  return "*" + std::string(left, ' ') + std::string(text) + std::string(54 - left - text.size(), ' ') + "*";
+  return std::string("*").append(left, ' ').append(text).append(54 - left - text.size(), ' ').append("*");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "console/dos_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <system_error>
+
+#include "console/line_reader.h"
+#include "console/pending_file.h"
 
 namespace console {
 namespace fs = std::filesystem;
@@ -34,7 +39,35 @@ fs::path MatchEntry(const fs::path& dir, const std::string& name) {
   return dir / (best.empty() ? name : best);
 }
 
-std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string Reason(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+
+// Makes `temp` hold `body` on the disk: 0, or the errno of what failed.
+int WriteTemporary(const fs::path& temp, std::string_view body) {
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = 0;
+  while (error == 0 && !body.empty()) {
+    const ssize_t n = write(fd, body.data(), body.size());
+    if (n >= 0) {
+      body.remove_prefix(static_cast<std::size_t>(n));
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// Puts a rename in the folder on the disk too: 0, or the errno of what
+// failed. A file system that cannot sync a folder (EINVAL) has nothing to do.
+int SyncDirectory(const fs::path& dir) {
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+  close(fd);
+  return error;
+}
 
 }  // namespace
 
@@ -61,56 +94,51 @@ fs::path HostPath(const fs::path& work_dir, std::string_view dos_name) {
   return result;
 }
 
-bool ReadLines(const fs::path& path, std::vector<std::string>* lines, std::string* err) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *err = Reason("cannot open");
-    return false;
-  }
+bool ReadLines(const fs::path& path, std::size_t most, std::vector<std::string>* lines, std::string* err) {
+  LineReader reader;
+  if (!reader.Open(path, err)) return false;
   lines->clear();
   std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines->push_back(line);
-  }
-  if (in.bad()) {
-    *err = Reason("cannot read");
-    return false;
-  }
-  // A DOS editor may leave a Ctrl+Z end-of-file mark on the last line.
-  if (!lines->empty() && lines->back() == "\x1a") lines->pop_back();
-  return true;
+  while (lines->size() < most && reader.Next(&line, err)) lines->push_back(line);
+  return err->empty();
 }
 
 bool WriteLines(const fs::path& path, const std::vector<std::string>& lines, std::string* err) {
   std::string body;
-  for (const std::string& line : lines) body += line + "\r\n";
-  const fs::path temp = path.parent_path() / ("." + path.filename().string() + ".tmp" + std::to_string(getpid()));
-  errno = 0;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      *err = Reason("cannot write");
-      return false;
-    }
-    out.write(body.data(), static_cast<std::streamsize>(body.size()));
-    out.close();
-    if (!out) {
-      *err = Reason("cannot write");
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      return false;
-    }
+  for (const std::string& line : lines) body.append(line).append("\r\n");
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const fs::path temp =
+      dir / std::string(".").append(path.filename().string()).append(".tmp").append(std::to_string(getpid()));
+  if (!NotePendingFile(temp.native())) {
+    *err = Reason("cannot write", ENAMETOOLONG);
+    return false;
   }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    *err = "cannot write: " + ec.message();
-    fs::remove(temp, ec);
+  int error = WriteTemporary(temp, body);
+  if (error == 0 && rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) unlink(temp.c_str());
+  ClearPendingFile();
+  if (error == 0) error = SyncDirectory(dir);
+  if (error != 0) {
+    *err = Reason("cannot write", error);
     return false;
   }
   return true;
+}
+
+bool CanRemoveFile(const fs::path& path, std::string* err) {
+  struct stat file {};
+  struct stat dir {};
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  int error = 0;
+  if (lstat(path.c_str(), &file) != 0 || stat(folder.c_str(), &dir) != 0 ||
+      faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    error = errno;
+  } else if ((dir.st_mode & S_ISVTX) != 0 && geteuid() != 0 && file.st_uid != geteuid() && dir.st_uid != geteuid()) {
+    error = EPERM;  // a shared folder: only the owner may delete
+  }
+  if (error == 0) return true;
+  *err = Reason("cannot delete", error);
+  return false;
 }
 
 bool RemoveFile(const fs::path& path, std::string* err) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "console/pending_file.h"
 #include "console/script/rig.h"
 
 namespace console {
@@ -39,11 +40,38 @@ TEST(TextFiles, WriteCrLfAndReadBackEitherLineEnd) {
   ASSERT_TRUE(WriteLines(p, {" 5 ", "", "-1 "}, &err)) << err;
   EXPECT_EQ(dir.Read("X.DAT"), " 5 \r\n\r\n-1 \r\n");
   std::vector<std::string> lines;
-  ASSERT_TRUE(ReadLines(p, &lines, &err));
+  ASSERT_TRUE(ReadLines(p, 10, &lines, &err));
   EXPECT_EQ(lines, (std::vector<std::string>{" 5 ", "", "-1 "}));
   { std::ofstream(p, std::ios::binary) << "1\n2\r\n3"; }
-  ASSERT_TRUE(ReadLines(p, &lines, &err));
+  ASSERT_TRUE(ReadLines(p, 10, &lines, &err));
   EXPECT_EQ(lines, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST(TextFiles, ASignalDuringAWriteFindsItsTemporaryFile) {
+  ScratchDir dir;
+  const fs::path temp = dir.path() / ".X.DAT.tmp1";
+  dir.Write(".X.DAT.tmp1", {"half"});
+  ASSERT_TRUE(NotePendingFile(temp.string()));
+  RemovePendingFile();  // what the signal handler does
+  EXPECT_FALSE(fs::exists(temp));
+  // Once the rename is done, nothing is removed.
+  dir.Write("Y.DAT", {"whole"});
+  ASSERT_TRUE(NotePendingFile((dir.path() / "Y.DAT").string()));
+  ClearPendingFile();
+  RemovePendingFile();
+  EXPECT_TRUE(fs::exists(dir.path() / "Y.DAT"));
+  // A path too long to keep is refused, so no write goes on unguarded.
+  EXPECT_FALSE(NotePendingFile(std::string(1 << 16, 'x')));
+  std::string err;
+  EXPECT_FALSE(WriteLines(dir.path() / std::string(1 << 16, 'x'), {"x"}, &err));
+  EXPECT_EQ(err, "cannot write: File name too long");
+  // A write leaves nothing noted behind it.
+  ASSERT_TRUE(WriteLines(dir.path() / "Z.DAT", {"z"}, &err)) << err;
+  ASSERT_TRUE(NotePendingFile((dir.path() / "Y.DAT").string()));
+  ASSERT_TRUE(WriteLines(dir.path() / "Z.DAT", {"z"}, &err)) << err;
+  RemovePendingFile();
+  EXPECT_TRUE(fs::exists(dir.path() / "Y.DAT"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 TEST(TextFiles, AFailedWriteLeavesTheOldFileIntact) {
@@ -65,10 +93,15 @@ TEST(TextFiles, AMissingFileIsReported) {
   ScratchDir dir;
   std::vector<std::string> lines;
   std::string err;
-  EXPECT_FALSE(ReadLines(dir.path() / "NONE.DAT", &lines, &err));
+  EXPECT_FALSE(ReadLines(dir.path() / "NONE.DAT", 1, &lines, &err));
   EXPECT_EQ(err, "cannot open: No such file or directory");
+  EXPECT_FALSE(CanRemoveFile(dir.path() / "NONE.DAT", &err));
+  EXPECT_EQ(err, "cannot delete: No such file or directory");
   EXPECT_FALSE(RemoveFile(dir.path() / "NONE.DAT", &err));
   EXPECT_EQ(err, "cannot delete: No such file or directory");
+  dir.Write("THERE.DAT", {"1"});
+  EXPECT_TRUE(CanRemoveFile(dir.path() / "THERE.DAT", &err)) << err;
+  EXPECT_FALSE(CanRemoveFile(dir.path() / "NODIR" / "THERE.DAT", &err));
 }
 
 TEST(SplitFields, SeparatesAtBlanksAndCommas) {

@@ -27,7 +27,7 @@ void SevenDigits(float value, std::string* digits, int* exponent) {
 
 std::string ExponentForm(const std::string& digits, int exponent) {
   std::string out(1, digits[0]);
-  if (digits.size() > 1) out += "." + digits.substr(1);
+  if (digits.size() > 1) out.append(".").append(digits, 1);
   char buf[16];
   std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   return out + buf;
@@ -55,7 +55,7 @@ std::string FreeFormat(float value) {
   } else {
     const int zeros = -exponent - 1;
     if (zeros + count <= kSignificant) {
-      body = "." + std::string(zeros, '0') + digits;
+      body = std::string(".").append(zeros, '0').append(digits);
     } else {
       body = ExponentForm(digits, exponent);
     }

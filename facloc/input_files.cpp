@@ -1,13 +1,13 @@
 #include "facloc/input_files.h"
 
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "console/dos_files.h"
+#include "console/line_reader.h"
 #include "console/numbers.h"
 
 namespace facloc {
@@ -15,54 +15,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file's lines and how far its reads have come.
+// A file being read, a line at a time as its values are asked for.
 struct InputFile {
   std::string_view name;
-  std::vector<std::string> lines;
-  std::size_t next_line = 0;  ///< where the next read starts, from 0
+  console::LineReader reader;
 };
 
-bool Load(const fs::path& work_dir, std::string_view name, InputFile* file, std::string* err) {
+bool Open(const fs::path& work_dir, std::string_view name, InputFile* file, std::string* err) {
   file->name = name;
-  if (console::ReadLines(console::HostPath(work_dir, name), &file->lines, err)) return true;
+  if (file->reader.Open(console::HostPath(work_dir, name), err)) return true;
   *err = std::string(name) + ": " + *err;
   return false;
 }
 
-// A field as a message shows it: control characters as \xNN, so that the
-// bytes of a damaged file never reach the terminal as commands.
-std::string Shown(std::string_view field) {
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& names) {
   std::string text;
-  for (const char c : field) {
-    const auto byte = static_cast<unsigned char>(c);
-    char escaped[5];
-    if (byte < 0x20 || byte == 0x7f) {
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      text += escaped;
-    } else {
-      text += c;
-    }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
   }
   return text;
 }
 
-enum class ReadResult { kRead, kEnded, kNotANumber };
+enum class ReadResult { kRead, kEnded, kFailed };
 
 // One read: `count` values from the next line that holds any, running over
 // further lines as needed; the rest of the last line is passed over. At the
 // end of the file *taken says how many values were read; a value that is
-// not a number sets the message.
+// not a number or a line that cannot be read sets the message.
 ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std::string* err) {
   *taken = 0;
+  std::string line;
   while (*taken < count) {
-    if (file.next_line == file.lines.size()) return ReadResult::kEnded;
-    const std::size_t line = file.next_line++;
-    for (std::string_view field : console::SplitFields(file.lines[line])) {
+    if (!file.reader.Next(&line, err)) {
+      if (err->empty()) return ReadResult::kEnded;
+      *err = std::string(file.name) + ": " + *err;
+      return ReadResult::kFailed;
+    }
+    for (std::string_view field : console::SplitFields(line)) {
       const auto value = console::ParseNumber(field);
       if (!value) {
-        *err = std::string(file.name) + ": line " + std::to_string(line + 1) + ": \"" + Shown(field) +
-               "\" is not a number";
-        return ReadResult::kNotANumber;
+        *err = std::string(file.name) + ": line " + std::to_string(file.reader.line_number()) + ": \"" +
+               console::Excerpt(field) + "\" is not a number";
+        return ReadResult::kFailed;
       }
       values[(*taken)++] = static_cast<float>(*value);
       if (*taken == count) break;
@@ -75,7 +71,7 @@ bool ReadCount(InputFile& file, std::int32_t* n, std::string* err) {
   float value = 0;
   int taken = 0;
   switch (ReadValues(file, 1, &value, &taken, err)) {
-    case ReadResult::kNotANumber:
+    case ReadResult::kFailed:
       return false;
     case ReadResult::kEnded:
       *err = std::string(file.name) + ": the file holds no number of facilities";
@@ -85,7 +81,7 @@ bool ReadCount(InputFile& file, std::int32_t* n, std::string* err) {
   }
   if (value < 1 || value > kMaxFacilities || std::floor(value) != value) {
     std::ostringstream text;
-    text << file.name << ": line " << file.next_line
+    text << file.name << ": line " << file.reader.line_number()
          << ": the number of facilities must be a whole number from 1 to 20, not " << value;
     *err = text.str();
     return false;
@@ -100,11 +96,11 @@ bool ReadMatrix(InputFile& file, int n, int per_read, Matrix* m, std::string* er
   for (int start = 0; start < n * n; start += per_read) {
     int taken = 0;
     switch (ReadValues(file, per_read, &values[start], &taken, err)) {
-      case ReadResult::kNotANumber:
+      case ReadResult::kFailed:
         return false;
       case ReadResult::kEnded:
-        *err = std::string(file.name) + ": the file ends after line " + std::to_string(file.lines.size()) + " with " +
-               std::to_string(start + taken) + " of its " + std::to_string(n * n) + " values";
+        *err = std::string(file.name) + ": the file ends after line " + std::to_string(file.reader.line_number()) +
+               " with " + std::to_string(start + taken) + " of its " + std::to_string(n * n) + " values";
         return false;
       case ReadResult::kRead:
         break;
@@ -119,12 +115,12 @@ bool ReadMatrix(InputFile& file, int n, int per_read, Matrix* m, std::string* er
 
 bool ReadProblem(const fs::path& work_dir, FacilityProblem* problem, std::string* err) {
   InputFile distances, flows, count, costs;
-  if (!Load(work_dir, kDistanceFile, &distances, err) || !Load(work_dir, kFlowFile, &flows, err) ||
-      !Load(work_dir, kCountFile, &count, err) || !ReadCount(count, &problem->N, err))
+  if (!Open(work_dir, kDistanceFile, &distances, err) || !Open(work_dir, kFlowFile, &flows, err) ||
+      !Open(work_dir, kCountFile, &count, err) || !ReadCount(count, &problem->N, err))
     return false;
   std::error_code ec;
   problem->HasCostFile = fs::exists(console::HostPath(work_dir, kCostFile), ec);
-  if (problem->HasCostFile && !Load(work_dir, kCostFile, &costs, err)) return false;
+  if (problem->HasCostFile && !Open(work_dir, kCostFile, &costs, err)) return false;
   const int n = problem->N;
   if (!ReadMatrix(distances, n, 1, &problem->LocationDistance, err) ||
       !ReadMatrix(flows, n, 1, &problem->FacilityFlow, err))
@@ -134,14 +130,27 @@ bool ReadProblem(const fs::path& work_dir, FacilityProblem* problem, std::string
 }
 
 bool RemoveInputFiles(const fs::path& work_dir, bool has_cost_file, std::string* err) {
-  err->clear();
-  for (const char* name : {kCountFile, kDistanceFile, kFlowFile, kCostFile}) {
-    if (name == kCostFile && !has_cost_file) continue;
-    std::string reason;
-    if (!console::RemoveFile(console::HostPath(work_dir, name), &reason) && err->empty())
-      *err = std::string(name) + ": " + reason;
+  std::vector<std::string> names = {kCountFile, kDistanceFile, kFlowFile};
+  if (has_cost_file) names.emplace_back(kCostFile);
+  std::string reason;
+  for (const std::string& name : names) {
+    if (!console::CanRemoveFile(console::HostPath(work_dir, name), &reason)) {
+      *err = name + ": " + reason + "; no input file was deleted";
+      return false;
+    }
   }
-  return err->empty();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (console::RemoveFile(console::HostPath(work_dir, names[i]), &reason)) continue;
+    *err = names[i] + ": " + reason + "; ";
+    if (i == 0) {
+      *err += "no input file was deleted";
+    } else {
+      *err += Listed({names.begin(), names.begin() + i}) + " deleted, " + Listed({names.begin() + i, names.end()}) +
+              " kept";
+    }
+    return false;
+  }
+  return true;
 }
 
 }  // namespace facloc

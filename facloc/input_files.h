@@ -22,8 +22,9 @@ inline constexpr char kCostFile[] = "b:cost.DAT";
 /// whole number from 1 to 20, or a value is not a number.
 bool ReadProblem(const std::filesystem::path& work_dir, FacilityProblem* problem, std::string* err);
 
-/// Deletes the files the problem was read from, as many as it can. False
-/// with a message naming the first that could not be deleted.
+/// Deletes the files the problem was read from, all or none: each is checked
+/// before any goes. False with a message naming the file that cannot be
+/// deleted and, should one fail after the check, which went and which stay.
 bool RemoveInputFiles(const std::filesystem::path& work_dir, bool has_cost_file, std::string* err);
 
 }  // namespace facloc

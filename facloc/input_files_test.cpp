@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <utility>
+
 #include "console/script/rig.h"
+#include "console/script/special_files.h"
 #include "facloc/problem_fixture.h"
 
 namespace facloc {
@@ -36,6 +40,21 @@ TEST(ReadProblem, TakesTheFirstValueOfEachDistanceAndFlowLine) {
   EXPECT_EQ(problem.FacilityFlow, MakeMatrix({{5, 6}, {15, 2}}));
   EXPECT_FALSE(problem.HasCostFile);
   EXPECT_EQ(problem.VariableCost, Matrix{});
+}
+
+TEST(ReadProblem, TakesACarriageReturnAloneForALineEnd) {
+  console::ScratchDir dir;
+  for (const auto& [name, bytes] : {std::pair{"mac.DAT", "2\r"},
+                                    {"dist.DAT", "1 9\r2\r3\r4"},
+                                    {"flow.DAT", "5\r\r6\r\n7\n8\r"},
+                                    {"cost.DAT", "1 2\r3 4 5\r"}})
+    std::ofstream(dir.path() / name, std::ios::binary) << bytes;
+  FacilityProblem problem;
+  std::string err;
+  ASSERT_TRUE(ReadProblem(dir.path(), &problem, &err)) << err;
+  EXPECT_EQ(problem.LocationDistance, MakeMatrix({{1, 2}, {3, 4}}));
+  EXPECT_EQ(problem.FacilityFlow, MakeMatrix({{5, 6}, {7, 8}}));
+  EXPECT_EQ(problem.VariableCost, MakeMatrix({{1, 2}, {3, 4}}));
 }
 
 TEST(ReadProblem, TakesACostRowPerReadFromANewLine) {
@@ -81,18 +100,46 @@ TEST(ReadProblem, MatchesFileNamesWhateverTheirCase) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(RemoveInputFiles, DeletesWhatItCanAndNamesWhatItCannot) {
-  console::ScratchDir dir;
-  dir.Write("mac.DAT", {"1"});
-  dir.Write("dist.DAT", {"1"});
-  std::filesystem::create_directories(dir.path() / "flow.DAT" / "inside");  // a directory that is not empty
-  dir.Write("cost.DAT", {"1"});
-  std::string err;
-  EXPECT_FALSE(RemoveInputFiles(dir.path(), true, &err));
-  EXPECT_EQ(err.rfind("b:flow.DAT: cannot delete: ", 0), 0u) << err;
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "mac.DAT"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "dist.DAT"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "cost.DAT"));
+TEST(RemoveInputFiles, DeletesAllOrSaysWhichWentAndWhichStay) {
+  struct Case {
+    const char* what;
+    bool cost_gone;       // the cost file went after it was read
+    bool flow_directory;  // a directory with something in it stands for the flow file
+    std::vector<std::string> left;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"every file can go", false, false, {}, ""},
+      // Checked before any goes: nothing is deleted.
+      {"one cannot be deleted",
+       true,
+       false,
+       {"dist.DAT", "flow.DAT", "mac.DAT"},
+       "b:cost.DAT: cannot delete: No such file or directory; no input file was deleted"},
+      // Passes the check, then fails: the rest stay.
+      {"one fails after the check",
+       false,
+       true,
+       {"cost.DAT", "flow.DAT", "flow.DAT/inside"},
+       "b:flow.DAT: cannot delete: Directory not empty; b:mac.DAT and b:dist.DAT deleted, b:flow.DAT and "
+       "b:cost.DAT kept"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console::ScratchDir dir;
+    for (const char* name : {"mac.DAT", "dist.DAT", "flow.DAT", "cost.DAT"}) dir.Write(name, {"1"});
+    if (c.cost_gone) std::filesystem::remove(dir.path() / "cost.DAT");
+    if (c.flow_directory) {
+      std::filesystem::remove(dir.path() / "flow.DAT");
+      std::filesystem::create_directories(dir.path() / "flow.DAT" / "inside");
+    }
+    std::string err;
+    EXPECT_EQ(RemoveInputFiles(dir.path(), true, &err), c.left.empty());
+    EXPECT_EQ(err, c.message);
+    std::vector<std::string> left;
+    for (const auto& [name, bytes] : console::Snapshot(dir.path())) left.push_back(name);
+    EXPECT_EQ(left, c.left);
+  }
 }
 
 TEST(ReadProblem, NamesTheFileAndLineOfWhatItCannotUse) {
@@ -126,8 +173,15 @@ TEST(ReadProblem, NamesTheFileAndLineOfWhatItCannotUse) {
        "b:flow.DAT: line 3: \"x3\" is not a number"},
       // The message goes to the terminal, which must not take the file's bytes as commands.
       {"a distance holding control characters",
-       {.mac = {"2"}, .dist = {"1", "\x1b[31m2\r", "3", "4"}, .flow = four, .with_cost = false},
-       "b:dist.DAT: line 2: \"\\x1b[31m2\\x0d\" is not a number"},
+       {.mac = {"2"}, .dist = {"1", "\x1b[31m2\x07", "3", "4"}, .flow = four, .with_cost = false},
+       "b:dist.DAT: line 2: \"\\x1b[31m2\\x07\" is not a number"},
+      // A junk line is quoted only in part, so the message stays one line.
+      {"a line of junk",
+       {.mac = {"2"}, .dist = four, .flow = {"1", std::string(60000, 'j'), "3", "4"}, .with_cost = false},
+       "b:flow.DAT: line 2: \"jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj...\" is not a number"},
+      {"a line longer than any file holds",
+       {.mac = {"2"}, .dist = four, .flow = four, .cost = {"1 2", std::string(1 << 20, '3')}},
+       "b:cost.DAT: line 2 is longer than 65536 characters"},
       {"costs end early in a row",
        {.mac = {"2"}, .dist = four, .flow = four, .cost = {"1 2 3", "4"}},
        "b:cost.DAT: the file ends after line 2 with 3 of its 4 values"},

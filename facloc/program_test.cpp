@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "console/script/rig.h"
+#include "console/script/special_files.h"
 #include "facloc/problem_fixture.h"
 
 namespace facloc {
@@ -95,6 +96,27 @@ TEST(RunProgram, KeepsEveryFileWhenOneCannotBeUsed) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), c.message);
     EXPECT_EQ(Contents(dir), before);
+  }
+}
+
+TEST(RunProgram, RefusesWhatIsNotAFileAtOnceAndKeepsEveryFile) {
+  const FacilityProblem problem = MakeProblem({{0, 3}, {3, 0}}, {{0, 1}, {2, 0}}, {{1, 5}, {4, 2}});
+  for (const char* name : {"mac.DAT", "dist.DAT", "flow.DAT", "cost.DAT"}) {
+    for (const console::SpecialFileCase& c : console::SpecialFileCases()) {
+      SCOPED_TRACE(std::string(name) + " as " + c.what);
+      console::ScratchDir dir;
+      WriteInputFiles(dir, problem);
+      fs::remove(dir.path() / name);
+      console::MakeSpecialFile(dir.path() / name, c.kind);
+      const auto before = console::Snapshot(dir.path());
+      std::ostringstream out, err;
+      int status = 0;
+      EXPECT_LT(console::SecondsTaken([&] { status = RunProgram(dir.path(), {}, out, err); }), 1.0);
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(out.str(), "");
+      EXPECT_EQ(err.str(), std::string("facloc4: b:") + name + ": not a plain file\n");
+      EXPECT_EQ(console::Snapshot(dir.path()), before);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "console/dos_files.h"
+#include "console/line_reader.h"
 #include "console/numbers.h"
 #include "console/script/rig.h"
 
@@ -85,16 +86,19 @@ void FuzzFileReader(std::string_view data) {
   static console::ScratchDir dir;
   const auto path = dir.path() / "FUZZ.DAT";
   { std::ofstream(path, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size())); }
-  std::vector<std::string> lines;
+  console::LineReader reader;
   std::string err;
-  if (!console::ReadLines(path, &lines, &err)) std::abort();
-  for (const std::string& line : lines) {
-    if (line.find('\n') != std::string::npos) std::abort();
+  if (!reader.Open(path, &err)) std::abort();
+  std::string line;
+  while (reader.Next(&line, &err)) {
+    if (line.find_first_of("\r\n") != std::string::npos || line.size() > console::kMaxLineLength) std::abort();
     for (std::string_view field : console::SplitFields(line)) {
       if (field.empty()) std::abort();
       (void)console::ParseNumber(field);
     }
+    if (console::Excerpt(line).size() > console::kExcerptLength + 3) std::abort();
   }
+  if (!err.empty() && data.size() <= console::kMaxLineLength) std::abort();
 }
 
 }  // namespace

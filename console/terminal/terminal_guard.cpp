@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "console/pending_file.h"
+
 namespace console {
 
 namespace {
@@ -53,6 +55,7 @@ void EmergencyRestore() {
 }
 
 void OnSignal(int sig) {
+  RemovePendingFile();
   EmergencyRestore();  // a no-op before the terminal is taken over
   sigaction(sig, &g_old_actions[sig], nullptr);
   raise(sig);  // delivered with the old action once this handler returns
@@ -80,6 +83,7 @@ void ReleaseSignals() {
 }
 
 void OnTerminate() {
+  RemovePendingFile();
   EmergencyRestore();
   std::abort();
 }

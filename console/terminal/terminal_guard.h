@@ -1,8 +1,8 @@
 #pragma once
 // Owns the terminal for a program's run and gives it back in order on
 // every way out: a normal end, Ctrl+C or any other signal that ends the
-// program, an exception. Signals the program was started with ignored stay
-// ignored.
+// program, an exception; a save cut short that way leaves no temporary
+// file. Signals the program was started with ignored stay ignored.
 
 #include <functional>
 #include <memory>

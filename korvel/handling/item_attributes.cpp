@@ -11,8 +11,6 @@ using namespace console;
 
 namespace {
 
-constexpr int kMaxAttribute = 9998;
-
 // The grid cell of item `s`, attribute `c` (1..4).
 void PlaceCursor(Console& con, int s, int c) { MoveCursor(con, s + 2, 18 + 12 * (c - 1)); }
 
@@ -53,16 +51,30 @@ void AskItemNames(ProblemState& ps, Console& con) {
   }
 }
 
+constexpr char kCellField[] = "####";
+constexpr std::size_t kCellWidth = sizeof kCellField - 1;
+
+// A value as its cell shows it, in the cell's four places: a number too
+// wide for them ("1e99") as it was typed.
+std::string CellText(double value, const std::string& typed) {
+  const std::string number = FieldFormat(value, kCellField);
+  return number.size() <= kCellWidth ? number : std::string(kCellWidth - typed.size(), ' ') + typed;
+}
+
 // Reads a value into the cell and shows it there; a value outside
-// 1..kMaxAttribute is shown but not stored.
+// 1..kMaxAttribute is shown but not stored. Nothing typed stays beyond the
+// cell, over its neighbours.
 void EnterValue(ProblemState& ps, Console& con, int s, int c) {
   std::string text;
-  do {
+  for (;;) {
     ShowItemStatus(ps, con, s);
     SetColour(con, Yellow, Black);
     PlaceCursor(con, s, c);
     text = Ask(con, "", {false, true});
-  } while (text.size() > 4);
+    if (text.size() <= kCellWidth) break;
+    PlaceCursor(con, s, c);
+    Print(con, std::string(text.size(), ' '));
+  }
   const double value = RoundHalfEven(ValueOf(text));
   if (value >= 1 && value <= kMaxAttribute) {
     ps.ItemAttr[s][c] = static_cast<int16>(value);
@@ -72,7 +84,7 @@ void EnterValue(ProblemState& ps, Console& con, int s, int c) {
   }
   SetColour(con, White, Black);
   PlaceCursor(con, s, c);
-  Print(con, FieldFormat(value, "####"));
+  Print(con, CellText(value, text));
 }
 
 void DrawGrid(const ProblemState& ps, Console& con) {

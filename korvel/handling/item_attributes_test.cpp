@@ -69,10 +69,19 @@ TEST(EditItemAttributes, ValuesStoredOrRefused) {
     bool refused;       // the out-of-range message
   };
   const Case cases[] = {
-      {"24", 24, "  24", false},      {"9998", 9998, "9998", false}, {"9999", 1, "9999", true},
-      {"0", 1, "   0", true},         {"x", 1, "   0", true},        {"-5", 1, "  -5", true},
-      {"12.5", 12, "  12", false},    {"13.5", 14, "  14", false},   {"", 1, "   0", true},
+      {"24", 24, "  24", false},
+      {"9998", 9998, "9998", false},
+      {"9999", 1, "9999", true},
+      {"0", 1, "   0", true},
+      {"x", 1, "   0", true},
+      {"-5", 1, "  -5", true},
+      {"12.5", 12, "  12", false},
+      {"13.5", 14, "  14", false},
+      {"", 1, "   0", true},
       {"12345\r7", 7, "   7", false},  // too long: read again in the same cell, no message
+      // Too wide for the cell: shown as typed.
+      {"1e99", 1, "1e99", true},
+      {"-1e9", 1, "-1e9", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -82,6 +91,7 @@ TEST(EditItemAttributes, ValuesStoredOrRefused) {
     EXPECT_EQ(ps.ItemAttr[1][1], c.stored);
     const TextScreen& screen = rig.Final();
     EXPECT_EQ(Text(screen, 3, 18).substr(0, 4), c.shown);
+    EXPECT_EQ(Text(screen, 3, 22), "");  // nothing over the next cells
     EXPECT_EQ(At(screen, 3, 21).fg, 7);
     EXPECT_EQ(Text(screen, 24, 5).rfind("** out of range/invalid **", 0) == 0, c.refused) << Text(screen, 24);
     EXPECT_EQ(screen.col, 30);  // on to the width

@@ -8,9 +8,6 @@
 
 namespace korvel {
 
-inline constexpr int kStandardRows = 16;
-inline constexpr int kStandardCols = 38;
-
 /// The side of a department on which a diagram neighbour lies, as
 /// NeighbourSide holds it.
 enum Side : int16 { Above = 1, Left, Right, Below };

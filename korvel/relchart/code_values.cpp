@@ -12,7 +12,6 @@ using namespace console;
 
 namespace {
 
-constexpr char kLetters[] = "AEIOUX";
 constexpr int kX = 5;
 
 // Six values typed in turn, each from -20 to 20; 99 stands for 0 (X: -1).
@@ -23,13 +22,13 @@ void AskOwnValues(ProblemState& ps, Console& con) {
             "(Must type 99 for 0)");
   for (int code = 0; code < 6; ++code) {
     for (;;) {
-      const std::string answer = Ask(con, std::string("... ") + kLetters[code] + " =");
+      const std::string answer = Ask(con, std::string("... ") + kChartCodes[code] + " =");
       if (answer.size() > 3) {
         PrintLine(con, " TOO LARGE!");
         continue;
       }
       const double v = RoundHalfEven(ValueOf(answer));
-      if (v == 0 || v < -20 || (v > 20 && v != 99)) {
+      if (v == 0 || v < -kMostCodeValue || (v > kMostCodeValue && v != 99)) {
         PrintLine(con, " INVALID");
         continue;
       }
@@ -44,7 +43,7 @@ void AskOwnValues(ProblemState& ps, Console& con) {
 int CodeIndex(const std::string& letter) {
   if (letter == " ") return 4;
   for (int code = 0; code < kX; ++code)
-    if (letter == std::string(1, kLetters[code])) return code;
+    if (letter == std::string(1, kChartCodes[code])) return code;
   return kX;
 }
 

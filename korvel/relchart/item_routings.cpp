@@ -11,8 +11,6 @@ using namespace console;
 
 namespace {
 
-constexpr std::size_t kMaxRouting = 24;  // departments in one routing
-
 // One routing as typed up to E; C takes back the last department.
 std::vector<int16> AskRouting(const ProblemState& ps, Console& con) {
   std::vector<int16> routing;

@@ -24,6 +24,15 @@ inline constexpr int kMaxItems = 20;
 inline constexpr int kMaxPairs = 190;
 inline constexpr int kMaxBlocks = 608;
 
+/// What the dialogues take, and the loaders of saved input with them.
+inline constexpr int kMaxAttribute = 9998;       ///< an item's length, width, weight or daily rate, from 1
+inline constexpr int kMaxRouting = 24;           ///< departments in one routing
+inline constexpr int kMostCodeValue = 20;        ///< a code value is from -20 to 20
+inline constexpr char kChartCodes[] = "AEIOUX";  ///< the closeness codes, in the order of CodeValues
+/// The frame the construction lays a layout in; no layout is larger.
+inline constexpr int kStandardRows = 16;
+inline constexpr int kStandardCols = 38;
+
 /// Handling codes of the user's requests and of the recommendation, which
 /// also holds the truck type 1..kTruckTypes of a route served by trucks.
 inline constexpr int16 kConveyor = 8;

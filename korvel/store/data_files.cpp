@@ -9,21 +9,17 @@
 
 namespace korvel {
 
-bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines, std::string* err) {
-  if (console::ReadLines(console::HostPath(con.work_dir, dos_name), lines, err)) return true;
-  *err = std::string(dos_name) + ": " + *err;
-  return false;
-}
-
 bool ReadTextFile(console::Console& con, std::string_view dos_name, int count, std::vector<std::string>* lines,
                   std::string* err) {
-  if (!ReadTextFile(con, dos_name, lines, err)) return false;
+  if (!console::ReadLines(console::HostPath(con.work_dir, dos_name), count, lines, err)) {
+    *err = std::string(dos_name) + ": " + *err;
+    return false;
+  }
   if (static_cast<int>(lines->size()) < count) {
     *err = std::string(dos_name) + ": the file ends at line " + std::to_string(lines->size() + 1) + " of " +
            std::to_string(count);
     return false;
   }
-  lines->resize(count);
   return true;
 }
 
@@ -46,11 +42,31 @@ bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count,
   return true;
 }
 
+bool ReadWholeNumbers(console::Console& con, std::string_view dos_name, int count, int least, int most,
+                      const char* what, std::vector<int16>* values, std::string* err) {
+  std::vector<double> read;
+  if (!ReadNumberFile(con, dos_name, count, &read, err)) return false;
+  values->clear();
+  for (int i = 0; i < count; ++i) {
+    // Checked before the 16-bit wrap, which would pass 65537 as 1.
+    const double v = console::RoundHalfEven(read[i]);
+    if (v < least || v > most) {
+      *err = std::string(dos_name) + ": line " + std::to_string(i + 1) + " holds no " + what + " from " +
+             std::to_string(least) + " to " + std::to_string(most);
+      return false;
+    }
+    values->push_back(static_cast<int16>(v));
+  }
+  return true;
+}
+
 bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::vector<std::string>& lines,
                    std::string* err) {
   const std::filesystem::path path = console::HostPath(con.work_dir, dos_name);
+  // Only the DATA folder is made, inside a working directory that is still
+  // there: one deleted under a running program is not made again.
   std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
+  if (path.parent_path() != con.work_dir) std::filesystem::create_directory(path.parent_path(), ec);
   if (console::WriteLines(path, lines, err)) return true;
   *err = std::string(dos_name) + ": " + *err;
   return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 
@@ -17,17 +18,20 @@ inline constexpr char kDeptCountFile[] = "A:\\DATA\\KRV_ND.DAT";
 bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count, std::vector<double>* values,
                     std::string* err);
 
+/// Reads `count` numbers as ReadNumberFile does, each rounded as a typed
+/// answer is and refused with its line unless it is a whole number from
+/// `least` to `most` ("line 3 holds no department from 0 to 4").
+bool ReadWholeNumbers(console::Console& con, std::string_view dos_name, int count, int least, int most,
+                      const char* what, std::vector<int16>* values, std::string* err);
+
 /// Writes the numbers one per line in free format (" 5 ", "-1 "), creating
-/// the directory the name is in when it does not exist yet.
+/// the DATA folder the name is in when the working directory has none yet.
 bool WriteNumberFile(console::Console& con, std::string_view dos_name, const std::vector<double>& values,
                      std::string* err);
 
 /// Writes text lines the same way.
 bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::vector<std::string>& lines,
                    std::string* err);
-
-/// Reads the lines of a data file. False with a reason naming the file.
-bool ReadTextFile(console::Console& con, std::string_view dos_name, std::vector<std::string>* lines, std::string* err);
 
 /// Reads the first `count` lines of a data file. False with a reason naming
 /// the file when it is missing or shorter.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "console/script/rig.h"
 
 namespace korvel {
@@ -29,6 +31,21 @@ TEST(NumberFiles, ShortOrMalformedFilesAreReported) {
   EXPECT_EQ(err, "A:BAD.DAT: line 2 holds no number");
   EXPECT_FALSE(ReadNumberFile(rig.con, "A:NONE.DAT", 1, &values, &err));
   EXPECT_EQ(err, "A:NONE.DAT: cannot open: No such file or directory");
+}
+
+TEST(NumberFiles, AWriteMakesNoMoreThanTheDataFolder) {
+  console::Rig rig("");
+  std::string err;
+  ASSERT_TRUE(WriteNumberFile(rig.con, "A:\\DATA\\LS.DAT", {2}, &err)) << err;
+  EXPECT_EQ(rig.dir.Read("DATA/LS.DAT"), " 2 \r\n");
+  // A working directory deleted under the running program is not made again.
+  std::filesystem::remove_all(rig.dir.path());
+  for (const char* name : {"A:\\DATA\\LS.DAT", "A:KRV_DIST.DAT"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(WriteNumberFile(rig.con, name, {2}, &err));
+    EXPECT_EQ(err, std::string(name) + ": cannot write: No such file or directory");
+    EXPECT_FALSE(std::filesystem::exists(rig.dir.path()));
+  }
 }
 
 }  // namespace

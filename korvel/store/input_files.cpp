@@ -1,9 +1,10 @@
 #include "korvel/store/input_files.h"
 
 #include <algorithm>
+#include <numeric>
+#include <string_view>
 #include <utility>
 
-#include "console/numbers.h"
 #include "korvel/store/data_files.h"
 
 namespace korvel {
@@ -52,36 +53,26 @@ void WriteRelValues(const ProblemState& ps, Batch& batch) {
   batch.Numbers(kRelValueFile, PairValues(ps.RelValue, ps.DeptCount));
 }
 
-// A count from a one-line file, refused outside 1..most.
-bool ReadCount(console::Console& con, const char* name, int most, const char* what, int16* count, std::string* err) {
-  std::vector<double> values;
-  if (!ReadNumberFile(con, name, 1, &values, err)) return false;
-  const double n = console::RoundHalfEven(values[0]);
-  if (n < 1 || n > most) {
-    *err = std::string(name) + ": holds no " + what + " from 1 to " + std::to_string(most);
-    return false;
-  }
-  *count = static_cast<int16>(n);
-  return true;
-}
+// The most moves of one pair: every item running back and forth between
+// its two departments all along its routing.
+constexpr int kMostMoves = kMaxItems * (kMaxRouting - 1);
 
-bool ReadInt16s(console::Console& con, const char* name, int count, std::vector<int16>* out, std::string* err) {
-  std::vector<double> values;
-  if (!ReadNumberFile(con, name, count, &values, err)) return false;
-  out->clear();
-  for (double v : values) out->push_back(console::ToInt16(v));
-  return true;
+bool IsChartCode(const std::string& code) {
+  return code.size() == 1 && std::string_view(kChartCodes).find(code[0]) != std::string_view::npos;
 }
 
 // Everything LoadSavedProblem reads, into `ps`, which may be left half done.
+// Each value is held to what the dialogue that made it would take.
 bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
-  if (!ReadCount(con, kDeptCountFile, kMaxDepts, "department count", &ps.DeptCount, err)) return false;
-  if (!ReadCount(con, kItemCountFile, kMaxItems, "item count", &ps.ItemCount, err)) return false;
+  std::vector<int16> values;
+  if (!ReadWholeNumbers(con, kDeptCountFile, 1, 1, kMaxDepts, "department count", &values, err)) return false;
+  ps.DeptCount = values[0];
+  if (!ReadWholeNumbers(con, kItemCountFile, 1, 1, kMaxItems, "item count", &values, err)) return false;
+  ps.ItemCount = values[0];
   const int n = ps.DeptCount;
   const std::vector<std::pair<int, int>> pairs = Pairs(n);
   const int pair_count = static_cast<int>(pairs.size());
-  std::vector<int16> values;
-  if (!ReadInt16s(con, kRouteCountFile, pair_count, &values, err)) return false;
+  if (!ReadWholeNumbers(con, kRouteCountFile, pair_count, 0, kMostMoves, "move count", &values, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) ps.RouteCount[pairs[p].first][pairs[p].second] = values[p];
   std::vector<std::string> lines;
   if (!ReadTextFile(con, kRouteItemsFile, pair_count, &lines, err)) return false;
@@ -96,23 +87,34 @@ bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
       return false;
     }
   }
-  if (!ReadInt16s(con, kItemAttrFile, 4 * ps.ItemCount, &values, err)) return false;
+  if (!ReadWholeNumbers(con, kItemAttrFile, 4 * ps.ItemCount, 1, kMaxAttribute, "item attribute", &values, err))
+    return false;
   for (int item = 1, v = 0; item <= ps.ItemCount; ++item)
     for (int k = 1; k <= 4; ++k) ps.ItemAttr[item][k] = values[v++];
-  if (!ReadInt16s(con, kRelValueFile, pair_count, &values, err)) return false;
+  if (!ReadWholeNumbers(con, kRelValueFile, pair_count, -kMostCodeValue, kMostCodeValue, "closeness value", &values,
+                        err))
+    return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     auto [i, j] = pairs[p];
     ps.RelValue[i][j] = ps.RelValue[j][i] = values[p];
   }
   if (!ReadTextFile(con, kRelCodeFile, pair_count, &lines, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
+    if (!IsChartCode(lines[p])) {
+      *err =
+          std::string(kRelCodeFile) + ": line " + std::to_string(p + 1) + " holds no closeness code A, E, I, O, U or X";
+      return false;
+    }
     auto [i, j] = pairs[p];
     ps.RelCode[i][j] = ps.RelCode[j][i] = lines[p];
   }
-  if (!ReadInt16s(con, kTotalsFile, n, &values, err)) return false;
+  // A department's total gathers one closeness value from each other one.
+  const int most_total = (n - 1) * kMostCodeValue;
+  if (!ReadWholeNumbers(con, kTotalsFile, n, -most_total, most_total, "closeness total", &values, err)) return false;
   for (int d = 1; d <= n; ++d) ps.ClosenessTotal[d] = values[d - 1];
   for (int code = 0; code < 6; ++code) {
-    if (!ReadInt16s(con, kCodeValueFiles[code], 1, &values, err)) return false;
+    if (!ReadWholeNumbers(con, kCodeValueFiles[code], 1, -kMostCodeValue, kMostCodeValue, "code value", &values, err))
+      return false;
     ps.CodeValues[code] = values[0];
   }
   return true;
@@ -179,21 +181,15 @@ void SaveDistances(const ProblemState& ps, console::Console& con, const char* do
 }
 
 bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err) {
-  // Checked before the 16-bit wrap, which would pass 65537 as 1.
-  std::vector<double> counts;
-  if (!ReadNumberFile(con, kBlocksFile, ps.DeptCount, &counts, err)) return false;
-  bool each_positive = true;
-  double total = 0;
-  for (double& count : counts) {
-    count = console::RoundHalfEven(count);
-    each_positive = each_positive && count >= 1;
-    total += count;
-  }
-  if (!each_positive || total > kMaxBlocks) {
-    *err = std::string(kBlocksFile) + ": holds block counts that do not fit a layout (1 each, 608 in all)";
+  std::vector<int16> counts;
+  if (!ReadWholeNumbers(con, kBlocksFile, ps.DeptCount, 1, kMaxBlocks, "block count", &counts, err)) return false;
+  const int total = std::accumulate(counts.begin(), counts.end(), 0);
+  if (total > kMaxBlocks) {
+    *err = std::string(kBlocksFile) + ": lines 1 to " + std::to_string(counts.size()) + " hold " +
+           std::to_string(total) + " blocks, more than " + std::to_string(kMaxBlocks);
     return false;
   }
-  for (int d = 1; d <= ps.DeptCount; ++d) ps.BlockCount[d] = static_cast<int16>(counts[d - 1]);
+  for (int d = 1; d <= ps.DeptCount; ++d) ps.BlockCount[d] = counts[d - 1];
   ps.TotalBlocks = static_cast<int16>(total);
   return true;
 }

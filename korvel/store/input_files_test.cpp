@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/script/rig.h"
+#include "console/script/special_files.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/saved_plant_fixture.h"
 
@@ -12,23 +13,34 @@ namespace {
 using console::Rig;
 using console::Text;
 
-// The tables the loader fills, for comparing two workspaces.
-void ExpectSameInput(const ProblemState& got, const ProblemState& want) {
-  EXPECT_EQ(got.DeptCount, want.DeptCount);
-  EXPECT_EQ(got.ItemCount, want.ItemCount);
-  EXPECT_EQ(got.RouteCount, want.RouteCount);
-  EXPECT_EQ(got.RouteItems, want.RouteItems);
-  EXPECT_EQ(got.ItemAttr, want.ItemAttr);
-  EXPECT_EQ(got.RelValue, want.RelValue);
-  EXPECT_EQ(got.RelCode, want.RelCode);
-  EXPECT_EQ(got.ClosenessTotal, want.ClosenessTotal);
-  EXPECT_EQ(got.CodeValues, want.CodeValues);
-}
-
 std::string Lines(std::initializer_list<const char*> lines) {
   std::string body;
   for (const char* line : lines) body += std::string(line) + "\r\n";
   return body;
+}
+
+// A problem already under way, which a failed load must leave alone.
+ProblemState ProblemUnderWay() {
+  ProblemState ps;
+  ps.DeptCount = 3;
+  ps.ItemCount = 1;
+  ps.RouteCount[1][3] = 5;
+  ps.RouteItems[1][3] = {1};
+  ps.RelCode[1][2] = ps.RelCode[2][1] = "X";
+  ps.RelValue[1][2] = ps.RelValue[2][1] = -1;
+  ps.ClosenessTotal[1] = -1;
+  ps.CodeValues = {5, 4, 3, 2, 1, -2};
+  return ps;
+}
+
+// The message the load left on the screen, and whether it kept `ps`.
+std::string RefusedLoad(Rig& rig, ProblemState& ps) {
+  const ProblemState before = ps;
+  bool loaded = true;
+  EXPECT_TRUE(rig.Run([&] { loaded = LoadSavedProblem(ps, rig.con); }));
+  EXPECT_FALSE(loaded);
+  ExpectSameInput(ps, before);
+  return Text(rig.AtKey(0), 1) + Text(rig.AtKey(0), 2);
 }
 
 TEST(ItemLists, DigitsThenLetters) {
@@ -117,7 +129,7 @@ TEST(LoadSavedProblem, GivesBackWhatWasSavedSymmetricAgain) {
   saved.RouteItems[1][4] = {2, 1, 12, 20};
   saved.RouteCount[1][4] = 4;
   saved.ItemCount = 20;
-  saved.ItemAttr[20] = {0, 9998, 1, 2, 3};
+  for (int item = 3; item <= 20; ++item) saved.ItemAttr[item] = {0, 9998, 1, 2, static_cast<int16>(item)};
   saved.CodeValues = {-20, 3, 2, 1, 0, 7};
   std::string err;
   ASSERT_TRUE(rig.Run([&] {
@@ -146,8 +158,13 @@ TEST(LoadSavedProblem, ABadFileIsNamedAndNothingIsTaken) {
   };
   const Case cases[] = {
       {"KRV_ND.DAT", {}, true, "A:\\DATA\\KRV_ND.DAT: cannot open"},
-      {"KRV_ND.DAT", {" 21 "}, false, "A:\\DATA\\KRV_ND.DAT: holds no department count from 1 to 20"},
-      {"KRV_ITEM.DAT", {" 0 "}, false, "A:\\DATA\\KRV_ITEM.DAT: holds no item count from 1 to 20"},
+      {"KRV_ND.DAT", {" 21 "}, false, "A:\\DATA\\KRV_ND.DAT: line 1 holds no department count from 1 to 20"},
+      {"KRV_ND.DAT", {" 65540 "}, false, "A:\\DATA\\KRV_ND.DAT: line 1 holds no department count"},  // 4 in 16 bits
+      {"KRV_ITEM.DAT", {" 0 "}, false, "A:\\DATA\\KRV_ITEM.DAT: line 1 holds no item count from 1 to 20"},
+      {"KRV_CNTI.DAT",
+       {" 2 ", " 0 ", " 0 ", " 1 ", " 1 ", " 461 "},
+       false,
+       "A:\\DATA\\KRV_CNTI.DAT: line 6 holds no move count from 0 to 460"},
       {"KRV_CNTI.DAT", {" 2 ", " 0 ", " 0 ", " 1 ", " 1 "}, false, "A:\\DATA\\KRV_CNTI.DAT: the file ends at line 6"},
       {"KRV_INUM.DAT", {"12", "", "", "1", "2x", "12"}, false, "A:\\DATA\\KRV_INUM.DAT: line 5 holds no item list"},
       // One item per move of KRV_CNTI, and only items the plant has.
@@ -158,10 +175,33 @@ TEST(LoadSavedProblem, ABadFileIsNamedAndNothingIsTaken) {
        {" 24 ", " 4 ", " 12 ", " 100 ", " 8 ", " 8 ", " 5 "},
        false,
        "A:\\DATA\\KRV_IATT.DAT: the file ends at line 8"},
+      // What the item grid refuses: 0 (never entered) and more than 9998.
+      {"KRV_IATT.DAT",
+       {" 24 ", " 4 ", " 12 ", " 100 ", " 8 ", " 0 ", " 5 ", " 40 "},
+       false,
+       "A:\\DATA\\KRV_IATT.DAT: line 6 holds no item attribute from 1 to 9998"},
+      {"KRV_IATT.DAT",
+       {" 24 ", " 4 ", " 12 ", " 9999 ", " 8 ", " 8 ", " 5 ", " 40 "},
+       false,
+       "A:\\DATA\\KRV_IATT.DAT: line 4 holds no item attribute from 1 to 9998"},
       {"KRV_REL.DAT", {" 4 ", " 0 ", "E", " 3 ", " 1 ", " 4 "}, false, "A:\\DATA\\KRV_REL.DAT: line 3 holds no number"},
+      {"KRV_REL.DAT",
+       {" 4 ", " 0 ", " 0 ", " 3 ", " 1 ", " 21 "},
+       false,
+       "A:\\DATA\\KRV_REL.DAT: line 6 holds no closeness value from -20 to 20"},
       {"KRV_SREL.DAT", {"A"}, false, "A:\\DATA\\KRV_SREL.DAT: the file ends at line 2"},
       {"TOTAL.DAT", {" 4 ", " 8 ", " 7 "}, false, "A:\\DATA\\TOTAL.DAT: the file ends at line 4"},
+      // Three pairs of values from -20 to 20 give no total beyond 60.
+      {"TOTAL.DAT",
+       {" 4 ", "-999 ", " 7 ", " 5 "},
+       false,
+       "A:\\DATA\\TOTAL.DAT: line 2 holds no closeness total from -60 to 60"},
+      {"KRV_VE.DAT", {" 21 "}, false, "A:\\DATA\\KRV_VE.DAT: line 1 holds no code value from -20 to 20"},
       {"KRV_VX.DAT", {}, true, "A:\\DATA\\KRV_VX.DAT: cannot open"},
+      {"KRV_CNTI.DAT",
+       {" 2 ", std::string(70000, ' ') + "0", " 0 ", " 1 ", " 1 ", " 2 "},
+       false,
+       "A:\\DATA\\KRV_CNTI.DAT: line 2 is longer than 65536 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.reason);
@@ -173,22 +213,64 @@ TEST(LoadSavedProblem, ABadFileIsNamedAndNothingIsTaken) {
     } else {
       rig.dir.Write(path, c.lines);
     }
-    ProblemState ps;  // a problem already under way
-    ps.DeptCount = 3;
-    ps.ItemCount = 1;
-    ps.RouteCount[1][3] = 5;
-    ps.RouteItems[1][3] = {1};
-    ps.RelCode[1][2] = ps.RelCode[2][1] = "X";
-    ps.RelValue[1][2] = ps.RelValue[2][1] = -1;
-    ps.ClosenessTotal[1] = -1;
-    ps.CodeValues = {5, 4, 3, 2, 1, -2};
-    const ProblemState before = ps;
-    bool loaded = true;
-    ASSERT_TRUE(rig.Run([&] { loaded = LoadSavedProblem(ps, rig.con); }));
-    EXPECT_FALSE(loaded);
-    ExpectSameInput(ps, before);
-    const std::string message = Text(rig.AtKey(0), 1) + Text(rig.AtKey(0), 2);
+    ProblemState ps = ProblemUnderWay();
+    const std::string message = RefusedLoad(rig, ps);
     EXPECT_NE(message.find(std::string("FILE ERROR: ") + c.reason), std::string::npos) << message;
+  }
+}
+
+TEST(LoadSavedProblem, TakesOnlyClosenessCodesFromTheLetterChart) {
+  struct Case {
+    const char* what;
+    std::string code;  // for the fourth pair, (2, 3)
+  };
+  const Case cases[] = {
+      {"a blank line", ""},
+      {"another letter", "Q"},
+      {"the diagonal's S", "S"},
+      {"a lower-case code", "e"},
+      {"a code and a blank", "E "},
+      {"an escape sequence", "\x1b[31mE"},
+      {"a line of ten thousand codes", std::string(10000, 'E')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig("\r");
+    CopySavedPlant(rig.dir.path());
+    rig.dir.Write("DATA/KRV_SREL.DAT", {"A", "U", "U", c.code, "O", "A"});
+    ProblemState ps = ProblemUnderWay();
+    const std::string message = RefusedLoad(rig, ps);
+    EXPECT_NE(message.find("FILE ERROR: A:\\DATA\\KRV_SREL.DAT: line 4 holds no closeness code A, E, I, O, U or X"),
+              std::string::npos)
+        << message;
+  }
+  // Every code the chart can hold, X from the editor among them.
+  Rig rig("");
+  CopySavedPlant(rig.dir.path());
+  rig.dir.Write("DATA/KRV_SREL.DAT", {"A", "E", "I", "O", "U", "X"});
+  ProblemState ps;
+  ASSERT_TRUE(rig.Run([&] { EXPECT_TRUE(LoadSavedProblem(ps, rig.con)); }));
+  EXPECT_EQ(ps.RelCode[3][4], "X");
+  EXPECT_EQ(ps.RelCode[4][3], "X");
+}
+
+TEST(LoadSavedProblem, RefusesWhatIsNotAFileAtOnceAndKeepsEveryFile) {
+  for (const char* file : {"KRV_ND.DAT", "KRV_SREL.DAT"}) {
+    for (const console::SpecialFileCase& c : console::SpecialFileCases()) {
+      SCOPED_TRACE(std::string(file) + " as " + c.what);
+      Rig rig("\r");
+      CopySavedPlant(rig.dir.path());
+      const std::filesystem::path path = rig.dir.path() / "DATA" / file;
+      std::filesystem::remove(path);
+      console::MakeSpecialFile(path, c.kind);
+      const auto files = console::Snapshot(rig.dir.path());
+      ProblemState ps = ProblemUnderWay();
+      std::string message;
+      EXPECT_LT(console::SecondsTaken([&] { message = RefusedLoad(rig, ps); }), 1.0);
+      EXPECT_NE(message.find(std::string("FILE ERROR: A:\\DATA\\") + file + ": not a plain file"), std::string::npos)
+          << message;
+      EXPECT_EQ(console::Snapshot(rig.dir.path()), files);
+    }
   }
 }
 

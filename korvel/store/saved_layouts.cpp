@@ -1,5 +1,7 @@
 #include "korvel/store/saved_layouts.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -12,11 +14,6 @@ namespace korvel {
 using namespace console;
 
 namespace {
-
-// No layout is ever laid outside the construction's standard frame, and
-// the dialogues that work on a layout rely on that.
-constexpr int kMostRows = 16;
-constexpr int kMostCols = 38;
 
 // Writes the six files of layout k, the count file first; false at the
 // first failure, with its reason.
@@ -35,39 +32,50 @@ bool WriteLayoutFiles(const ProblemState& ps, Console& con, int k, std::string* 
          WriteNumberFile(con, SavedLayoutFile("BL", k), {static_cast<double>(ps.GridRows)}, err);
 }
 
-// `count` whole numbers from least to most, one a line.
-bool ReadWholeNumbers(Console& con, const std::string& name, int count, int least, int most, const char* what,
-                      std::vector<int16>* out, std::string* err) {
-  std::vector<double> values;
-  if (!ReadNumberFile(con, name, count, &values, err)) return false;
-  out->clear();
-  for (int i = 0; i < count; ++i) {
-    const double v = RoundHalfEven(values[i]);
-    if (v < least || v > most) {
-      *err = name + ": line " + std::to_string(i + 1) + " holds no " + what + " from " + std::to_string(least) +
-             " to " + std::to_string(most);
+// The smallest side whose square holds every department.
+bool FitsDepartments(int side, int depts) { return side * side >= depts && (side - 1) * (side - 1) < depts; }
+
+// A layout holds each department's blocks as many times as its block count
+// says, as the construction lays them; false with the line where it does not.
+bool HoldsTheBlocks(const ProblemState& ps, const std::string& name, const std::vector<int16>& cells,
+                    std::string* err) {
+  const std::string all_lines = name + ": lines 1 to " + std::to_string(cells.size());
+  if (std::all_of(cells.begin(), cells.end(), [](int16 d) { return d == 0; })) {
+    *err = all_lines + " hold no department";
+    return false;
+  }
+  Table<int, kMaxDepts> laid{};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const int d = cells[i];
+    if (d != 0 && ++laid[d] > ps.BlockCount[d]) {
+      *err = name + ": line " + std::to_string(i + 1) + " holds block " + std::to_string(laid[d]) + " of department " +
+             std::to_string(d) + ", which has " + std::to_string(ps.BlockCount[d]);
       return false;
     }
-    out->push_back(static_cast<int16>(v));
+  }
+  for (int d = 1; d <= ps.DeptCount; ++d) {
+    if (laid[d] != ps.BlockCount[d]) {
+      *err = all_lines + " hold " + std::to_string(laid[d]) + " blocks of department " + std::to_string(d) + ", not " +
+             std::to_string(ps.BlockCount[d]);
+      return false;
+    }
   }
   return true;
 }
 
-// The smallest side whose square holds every department.
-bool FitsDepartments(int side, int depts) { return side * side >= depts && (side - 1) * (side - 1) < depts; }
-
 // The layout part of a recall, after the input and the block counts.
 bool ReadSavedLayout(ProblemState& ps, Console& con, std::string* err) {
-  std::vector<double> highest;
-  if (!ReadNumberFile(con, kLayoutCountRead, 1, &highest, err)) return false;
-  const int k = ChooseSavedLayout(con, static_cast<float>(highest[0]));
-  const int n = ps.DeptCount;
   std::vector<int16> values;
-  if (!ReadWholeNumbers(con, SavedLayoutFile("RL", k), 1, 1, kMostCols, "layout length", &values, err)) return false;
+  if (!ReadWholeNumbers(con, kLayoutCountRead, 1, 0, kMostLayouts - 1, "layout number", &values, err)) return false;
+  const int k = ChooseSavedLayout(con, values[0]);
+  const int n = ps.DeptCount;
+  if (!ReadWholeNumbers(con, SavedLayoutFile("RL", k), 1, 1, kStandardCols, "layout length", &values, err))
+    return false;
   ps.GridCols = values[0];
-  if (!ReadWholeNumbers(con, SavedLayoutFile("BL", k), 1, 1, kMostRows, "layout width", &values, err)) return false;
+  if (!ReadWholeNumbers(con, SavedLayoutFile("BL", k), 1, 1, kStandardRows, "layout width", &values, err)) return false;
   ps.GridRows = values[0];
-  if (!ReadWholeNumbers(con, kNodalSizeFile, 1, 1, 12, "nodal size", &values, err)) return false;
+  const int most_side = static_cast<int>(ps.NodalDiagram.size()) - 1;  // what the diagram's table holds
+  if (!ReadWholeNumbers(con, kNodalSizeFile, 1, 1, most_side, "nodal size", &values, err)) return false;
   ps.NodalSize = values[0];
   if (!FitsDepartments(ps.NodalSize, n)) {
     *err = std::string(kNodalSizeFile) + ": holds no nodal size for " + std::to_string(n) + " departments";
@@ -78,12 +86,16 @@ bool ReadSavedLayout(ProblemState& ps, Console& con, std::string* err) {
   for (int i = 1, v = 0; i <= s; ++i)
     for (int j = 1; j <= s; ++j, ++v) ps.NodalDiagram[i][j] = ps.NodalCopy[i][j] = values[v];
   const int rows = ps.GridRows, cols = ps.GridCols;
-  if (!ReadWholeNumbers(con, SavedLayoutFile("LAYOUT", k), rows * cols, 0, n, "department", &values, err)) return false;
+  const std::string layout = SavedLayoutFile("LAYOUT", k);
+  if (!ReadWholeNumbers(con, layout, rows * cols, 0, n, "department", &values, err) ||
+      !HoldsTheBlocks(ps, layout, values, err))
+    return false;
   for (int r = 1, v = 0; r <= rows; ++r)
     for (int c = 1; c <= cols; ++c, ++v) ps.LayoutGrid[r][c] = values[v];
-  std::vector<double> score;
-  if (!ReadNumberFile(con, SavedLayoutFile("SCORE", k), 1, &score, err)) return false;
-  ps.LayoutScore = ToInt16(score[0]);
+  if (!ReadWholeNumbers(con, SavedLayoutFile("SCORE", k), 1, std::numeric_limits<int16>::min(),
+                        std::numeric_limits<int16>::max(), "score", &values, err))
+    return false;
+  ps.LayoutScore = values[0];
   return true;
 }
 

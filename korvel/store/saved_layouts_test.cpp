@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "console/numbers.h"
 #include "console/script/rig.h"
+#include "console/script/special_files.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {
@@ -17,6 +19,36 @@ using console::Rig;
 using console::Text;
 
 const char* const kLayoutFiles[] = {"LAYOUTno.DAT", "LAYOUT0.DAT", "SCORE0.DAT", "NODAL0.DAT", "RL0.DAT", "BL0.DAT"};
+
+// The lines of the plant's layout file with line `at` (from 1) holding `block`.
+std::vector<std::string> PlantLayoutWith(int at, int block) {
+  std::vector<std::string> lines;
+  for (const std::string& row : PlantLayoutRows())
+    for (char c : row) lines.push_back(console::FreeFormat(static_cast<float>(c - '0')));
+  lines[at - 1] = console::FreeFormat(static_cast<float>(block));
+  return lines;
+}
+
+// The workspace as the recall cleared it, and what a failed recall leaves
+// on the screen; the workspace must stay as it was.
+std::string RefusedRecall(Rig& rig) {
+  ProblemState ps;
+  ps.RecallPending = true;
+  const ProblemState before = ps;
+  bool loaded = true;
+  EXPECT_TRUE(rig.Run([&] { loaded = LoadSavedProblemWithLayout(ps, rig.con); }));
+  EXPECT_FALSE(loaded);
+  ExpectSameInput(ps, before);
+  EXPECT_EQ(ps.BlockCount, before.BlockCount);
+  EXPECT_EQ(ps.GridRows, before.GridRows);
+  EXPECT_EQ(ps.NodalCopy, before.NodalCopy);
+  EXPECT_EQ(ps.LayoutGrid, before.LayoutGrid);
+  EXPECT_EQ(ps.LayoutScore, before.LayoutScore);
+  std::string screen;
+  const console::TextScreen& s = rig.AtKey(rig.backend.used() - 1);
+  for (int row = 1; row <= 25; ++row) screen += Text(s, row);
+  return screen;
+}
 
 TEST(OfferLayoutSave, TheFirstSaveOfARunIsLayoutZero) {
   Rig rig("y\r");
@@ -212,7 +244,7 @@ TEST(LoadSavedProblemWithLayout, GivesBackWhatWasSavedInThisRunAndTheNext) {
   Rig later("y\r\r");
   std::filesystem::copy(rig.dir.path() / "DATA", later.dir.path() / "DATA", std::filesystem::copy_options::recursive);
   ProblemState next = PlantWithLayout();
-  next.LayoutGrid[6][4] = 3;
+  std::swap(next.LayoutGrid[6][4], next.LayoutGrid[1][4]);  // a block of 3 into the empty corner
   ProblemState again;
   ASSERT_TRUE(later.Run([&] {
     OfferLayoutSave(next, later.con);
@@ -253,6 +285,27 @@ TEST(LoadSavedProblemWithLayout, ABadFileIsNamedAndNothingIsTaken) {
       {"\r\r", "LAYOUT0.DAT", std::vector<std::string>(41, " 1 "),
        "A:\\DATA\\LAYOUT0.DAT: the file ends at line 42 of 42"},
       {"\r\r", "SCORE0.DAT", {"one"}, "A:\\DATA\\SCORE0.DAT: line 1 holds no number"},
+      {"\r\r", "SCORE0.DAT", {" 40000 "}, "A:\\DATA\\SCORE0.DAT: line 1 holds no score from -32768 to 32767"},
+      {"\r", "LAYOUTno.DAT", {" 10 "}, "A:\\DATA\\LAYOUTNO.DAT: line 1 holds no layout number from 0 to 9"},
+      {"\r",
+       "KRV_SREL.DAT",
+       {"A", "U", "U", "E", "O", "Z"},
+       "A:\\DATA\\KRV_SREL.DAT: line 6 holds no closeness code A, E, I, O, U or X"},
+      // The blocks as the construction lays them, one per block of each count.
+      {"\r\r", "LAYOUT0.DAT", std::vector<std::string>(42, " 0 "),
+       "A:\\DATA\\LAYOUT0.DAT: lines 1 to 42 hold no department"},
+      {"\r\r", "LAYOUT0.DAT", PlantLayoutWith(15, 1),
+       "A:\\DATA\\LAYOUT0.DAT: line 38 holds block 11 of department 1, which has 10"},
+      {"\r\r", "LAYOUT0.DAT", PlantLayoutWith(36, 0),
+       "A:\\DATA\\LAYOUT0.DAT: lines 1 to 42 hold 9 blocks of department 1, not 10"},
+      {"\r\r",
+       "KRVBL_AR.DAT",
+       {" 10 ", " 12 ", " 8 ", " 7 "},
+       "A:\\DATA\\LAYOUT0.DAT: lines 1 to 42 hold 6 blocks of department 4, not 7"},
+      {"\r\r",
+       "LAYOUT0.DAT",
+       {std::string(70000, ' ') + "4"},
+       "A:\\DATA\\LAYOUT0.DAT: line 1 is longer than 65536 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -265,21 +318,36 @@ TEST(LoadSavedProblemWithLayout, ABadFileIsNamedAndNothingIsTaken) {
     } else {
       rig.dir.Write(path, c.lines);
     }
-    ProblemState ps;  // the workspace as the recall cleared it
-    ps.RecallPending = true;
-    const ProblemState before = ps;
-    bool loaded = true;
-    ASSERT_TRUE(rig.Run([&] { loaded = LoadSavedProblemWithLayout(ps, rig.con); }));
-    EXPECT_FALSE(loaded);
-    EXPECT_EQ(ps.DeptCount, before.DeptCount);
-    EXPECT_EQ(ps.BlockCount, before.BlockCount);
-    EXPECT_EQ(ps.GridRows, before.GridRows);
-    EXPECT_EQ(ps.NodalCopy, before.NodalCopy);
-    EXPECT_EQ(ps.LayoutGrid, before.LayoutGrid);
-    std::string screen;
-    const console::TextScreen& s = rig.AtKey(rig.backend.used() - 1);
-    for (int row = 1; row <= 25; ++row) screen += Text(s, row);
+    const std::string screen = RefusedRecall(rig);
     EXPECT_NE(screen.find(std::string("FILE ERROR: ") + c.reason), std::string::npos) << screen;
+  }
+}
+
+TEST(LoadSavedProblemWithLayout, RefusesWhatIsNotAFileAtOnceAndKeepsEveryFile) {
+  struct Case {
+    const char* keys;
+    const char* file;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"\r", "LAYOUTno.DAT", "FILE ERROR: A:\\DATA\\LAYOUTNO.DAT: not a plain file"},
+      {"\r\r", "LAYOUT0.DAT", "FILE ERROR: A:\\DATA\\LAYOUT0.DAT: not a plain file"},
+  };
+  for (const Case& c : cases) {
+    for (const console::SpecialFileCase& special : console::SpecialFileCases()) {
+      SCOPED_TRACE(std::string(c.file) + " as " + special.what);
+      Rig rig(c.keys);
+      CopySavedPlant(rig.dir.path());
+      CopyPlantLayout(rig.dir.path());
+      const std::filesystem::path path = rig.dir.path() / "DATA" / c.file;
+      std::filesystem::remove(path);
+      console::MakeSpecialFile(path, special.kind);
+      const auto files = console::Snapshot(rig.dir.path());
+      std::string screen;
+      EXPECT_LT(console::SecondsTaken([&] { screen = RefusedRecall(rig); }), 1.0);
+      EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+      EXPECT_EQ(console::Snapshot(rig.dir.path()), files);
+    }
   }
 }
 

@@ -13,6 +13,8 @@
 // 6 rows by 7 columns, only 2 and 4 (O, value 1) one block apart, so the
 // score is 1. Saved as layout 0 in testdata/plant_layout/DATA.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +22,20 @@
 #include "korvel/state/problem_state.h"
 
 namespace korvel {
+
+/// Checks that two workspaces hold the same saved input, the tables the
+/// loader fills.
+inline void ExpectSameInput(const ProblemState& got, const ProblemState& want) {
+  EXPECT_EQ(got.DeptCount, want.DeptCount);
+  EXPECT_EQ(got.ItemCount, want.ItemCount);
+  EXPECT_EQ(got.RouteCount, want.RouteCount);
+  EXPECT_EQ(got.RouteItems, want.RouteItems);
+  EXPECT_EQ(got.ItemAttr, want.ItemAttr);
+  EXPECT_EQ(got.RelValue, want.RelValue);
+  EXPECT_EQ(got.RelCode, want.RelCode);
+  EXPECT_EQ(got.ClosenessTotal, want.ClosenessTotal);
+  EXPECT_EQ(got.CodeValues, want.CodeValues);
+}
 
 /// Keys that take the plant through the material handling, from the question
 /// whether a handling system is assigned to the run-another-problem
