@@ -16,8 +16,8 @@
 namespace korvel {
 
 struct ImprovementBudget {
-  std::chrono::milliseconds time{200};  ///< on the monotonic clock
-  std::optional<long> steps;            ///< a limit on the steps as well, for a result independent of time
+  std::chrono::milliseconds time{200};       ///< on the monotonic clock
+  std::optional<long> steps = std::nullopt;  ///< a limit on the steps as well, for a result independent of time
 };
 
 struct Improvement {

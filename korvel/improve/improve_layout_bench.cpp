@@ -68,7 +68,7 @@ void BM_ImproveWithin(benchmark::State& state, const ProblemState& plant) {
   Improvement result;
   for (auto _ : state) {
     ProblemState ps = plant;
-    result = ImproveLayout(ps, {.time = std::chrono::milliseconds(state.range(0)), .steps = std::nullopt});
+    result = ImproveLayout(ps, {.time = std::chrono::milliseconds(state.range(0))});
   }
   state.counters["start"] = result.start_score;
   state.counters["score"] = result.score;
@@ -84,8 +84,7 @@ void BM_MedianReduction(benchmark::State& state) {
     reductions.clear();
     for (const NamedPlant& plant : AllPlants()) {
       ProblemState ps = plant.ps;
-      const Improvement result =
-          ImproveLayout(ps, {.time = std::chrono::milliseconds(state.range(0)), .steps = std::nullopt});
+      const Improvement result = ImproveLayout(ps, {.time = std::chrono::milliseconds(state.range(0))});
       if (result.start_score > 0)
         reductions.push_back(100.0 * (result.start_score - result.score) / result.start_score);
     }

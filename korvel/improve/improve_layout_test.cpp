@@ -115,7 +115,7 @@ TEST(ImproveLayout, StopsAtTheStepLimitOrTheEndOfItsTime) {
   ASSERT_TRUE(plant.has_value());
   ProblemState limited = *plant, timed_out = *plant;
   EXPECT_EQ(ImproveLayout(limited, Steps(77)).steps, 77);
-  EXPECT_EQ(ImproveLayout(timed_out, {.time = std::chrono::milliseconds(0), .steps = std::nullopt}).steps, 0);
+  EXPECT_EQ(ImproveLayout(timed_out, {.time = std::chrono::milliseconds(0)}).steps, 0);
   EXPECT_EQ(LayoutRows(timed_out), LayoutRows(*plant));
 }
 
