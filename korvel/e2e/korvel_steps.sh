@@ -17,11 +17,42 @@ new_problem() {
   e2e_wait_for "on disk? (Y/N)?"
 }
 
-# no_more_modifications: at the modification menu, choice 5 with the
-# distances computed for blocks of 10 feet, then the material handling with
-# its defaults, up to the question whether another problem is run.
+# saved_plant_to_layout WORKDIR PROGRAM: starts korvel3 in WORKDIR, which
+# holds the four-department plant's saved input, takes it all up and goes
+# on to its scored layout, up to the Enter after the score.
+saved_plant_to_layout() {
+  e2e_start 80 25 "$1" "$2"
+  e2e_wait_for "h i t   a n y"
+  e2e_keys x
+  e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
+  e2e_keys 1
+  e2e_wait_for "requested to save them - Y/N)?"
+  e2e_keys y Enter
+  e2e_wait_for "(otherwise, you will be asked for each - Y/N)?"
+  e2e_keys y Enter
+  e2e_wait_for " codes (A=4,E=3,I=2,O=1,U=0,X=-1) (Y/N)?"
+  e2e_keys n Enter
+  e2e_wait_for "Hit RETURN to continue"
+  e2e_keys Enter
+  e2e_wait_for "*** Hit  'Return'  to see the NODAL diagram **"
+  e2e_keys Enter
+  e2e_wait_for "If not, MUST reassign the dept's before proceeding - Y/N"
+  e2e_keys y Enter
+  e2e_wait_for "of the NODAL diagram above, otherwise, hit 'Return' to continue"
+  e2e_keys Enter
+  e2e_wait_for "hit Enter to continue"
+  e2e_keys Enter
+  e2e_wait_for "Do you wish to use the # of BLOCKS/AREAS of the previous problem (Y/N)?"
+  e2e_keys y Enter
+  e2e_wait_for "HIT 'Enter' TO CONTINUE"
+}
+
+# no_more_modifications: at the modification menu (with or without its
+# sixth choice), choice 5 with the distances computed for blocks of 10 feet,
+# then the material handling with its defaults, up to the question whether
+# another problem is run.
 no_more_modifications() {
-  e2e_wait_for "5)NO (MORE) MODIFICATIONS?"
+  e2e_wait_for "5)NO (MORE) MODIFICATIONS"
   e2e_keys 5 Enter
   e2e_wait_for "Do you wish the distances to be computed for you; (Y/N)?"
   e2e_keys y Enter

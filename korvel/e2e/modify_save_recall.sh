@@ -27,30 +27,7 @@ leave_modifications() {
 }
 
 # The first run: the saved input, the layout, two saves around an interchange.
-e2e_start 80 25 "$work" "$program"
-e2e_wait_for "h i t   a n y"
-e2e_keys x
-e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
-e2e_keys 1
-e2e_wait_for "requested to save them - Y/N)?"
-e2e_keys y Enter
-e2e_wait_for "(otherwise, you will be asked for each - Y/N)?"
-e2e_keys y Enter
-e2e_wait_for " codes (A=4,E=3,I=2,O=1,U=0,X=-1) (Y/N)?"
-e2e_keys n Enter
-e2e_wait_for "Hit RETURN to continue"
-e2e_keys Enter
-e2e_wait_for "*** Hit  'Return'  to see the NODAL diagram **"
-e2e_keys Enter
-e2e_wait_for "If not, MUST reassign the dept's before proceeding - Y/N"
-e2e_keys y Enter
-e2e_wait_for "of the NODAL diagram above, otherwise, hit 'Return' to continue"
-e2e_keys Enter
-e2e_wait_for "hit Enter to continue"
-e2e_keys Enter
-e2e_wait_for "Do you wish to use the # of BLOCKS/AREAS of the previous problem (Y/N)?"
-e2e_keys y Enter
-e2e_wait_for "HIT 'Enter' TO CONTINUE"
+saved_plant_to_layout "$work" "$program"
 e2e_expect_row 6 "  3    1 1 2 2 2 2"
 e2e_keys Enter
 
