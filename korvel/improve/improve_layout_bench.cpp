@@ -36,12 +36,19 @@ std::vector<NamedPlant> Plants() {
   };
   constexpr Size kSizes[] = {{5, 40},   {6, 90},   {8, 60},   {8, 200},  {10, 100}, {10, 300}, {12, 150}, {12, 400},
                              {14, 250}, {15, 120}, {16, 500}, {18, 300}, {18, 450}, {20, 200}, {20, 400}, {20, 608}};
+  // Each size twice: half as many items as departments and no X, then as
+  // many items as departments and X on a tenth of the unrelated pairs.
+  std::uint64_t seed = 0;
   for (const Size& size : kSizes)
-    for (const int x_percent : {0, 5}) {
-      const fixtures::PlantRecipe recipe{size.depts, size.blocks, size.depts, x_percent, 1};
-      plants.push_back(
-          {"n" + std::to_string(size.depts) + "_b" + std::to_string(size.blocks) + "_x" + std::to_string(x_percent),
-           Generated(recipe)});
+    for (const bool busy : {false, true}) {
+      const fixtures::PlantRecipe recipe{.depts = size.depts,
+                                         .blocks = size.blocks,
+                                         .items = busy ? size.depts : std::max(3, size.depts / 2),
+                                         .x_percent = busy ? 10 : 0,
+                                         .seed = ++seed};
+      plants.push_back({"n" + std::to_string(recipe.depts) + "_b" + std::to_string(recipe.blocks) + "_i" +
+                            std::to_string(recipe.items) + "_x" + std::to_string(recipe.x_percent),
+                        Generated(recipe)});
     }
   return plants;
 }
@@ -77,24 +84,43 @@ void BM_ImproveWithin(benchmark::State& state, const ProblemState& plant) {
     state.counters["reduction_pct"] = 100.0 * (result.start_score - result.score) / result.start_score;
 }
 
-// The median reduction over the plants that start above 0.
+bool HasXPairs(const ProblemState& ps) {
+  for (int d1 = 1; d1 < ps.DeptCount; ++d1)
+    for (int d2 = d1 + 1; d2 <= ps.DeptCount; ++d2)
+      if (ps.RelValue[d1][d2] < 0) return true;
+  return false;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The median reduction over the plants that start above 0, and over those
+// of them without X pairs, whose reduction cannot pass 100 %.
 void BM_MedianReduction(benchmark::State& state) {
-  std::vector<double> reductions;
+  std::vector<double> all, without_x;
+  int at_zero = 0;
   for (auto _ : state) {
-    reductions.clear();
+    all.clear();
+    without_x.clear();
+    at_zero = 0;
     for (const NamedPlant& plant : AllPlants()) {
       ProblemState ps = plant.ps;
       const Improvement result = ImproveLayout(ps, {.time = std::chrono::milliseconds(state.range(0))});
-      if (result.start_score > 0)
-        reductions.push_back(100.0 * (result.start_score - result.score) / result.start_score);
+      if (result.start_score <= 0) continue;
+      const double reduction = 100.0 * (result.start_score - result.score) / result.start_score;
+      all.push_back(reduction);
+      if (!HasXPairs(plant.ps)) without_x.push_back(reduction);
+      at_zero += result.score <= 0;
     }
   }
-  std::sort(reductions.begin(), reductions.end());
-  const std::size_t n = reductions.size();
-  state.counters["plants"] = static_cast<double>(n);
-  state.counters["median_pct"] = n % 2 ? reductions[n / 2] : (reductions[n / 2 - 1] + reductions[n / 2]) / 2;
-  state.counters["at_zero"] =
-      static_cast<double>(std::count_if(reductions.begin(), reductions.end(), [](double r) { return r >= 100; }));
+  state.counters["plants"] = static_cast<double>(all.size());
+  state.counters["median_pct"] = Median(all);
+  state.counters["without_x"] = static_cast<double>(without_x.size());
+  state.counters["median_without_x_pct"] = Median(without_x);
+  state.counters["at_or_below_zero"] = at_zero;
 }
 
 const bool kRegistered = [] {
@@ -103,7 +129,7 @@ const bool kRegistered = [] {
   benchmark::RegisterBenchmark("BM_ImproveSteps/machine_shop", BM_ImproveSteps, shop)
       ->Arg(10000)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_ImproveSteps/n20_b608", BM_ImproveSteps, full)
+  benchmark::RegisterBenchmark(("BM_ImproveSteps/" + AllPlants().back().name).c_str(), BM_ImproveSteps, full)
       ->Arg(10000)
       ->Unit(benchmark::kMillisecond);
   for (const NamedPlant& plant : AllPlants())
