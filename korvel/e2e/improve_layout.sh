@@ -62,14 +62,7 @@ leave_modifications
 [ "$(cat "$work/DATA/SCORE0.DAT")" = $' 0 \r' ] || e2e_fail "the saved score is not 0"
 
 # The second run, without the option: the improved layout recalled.
-tmux -L "$E2E_SOCKET" kill-server
-E2E_SOCKET="${E2E_SOCKET}_recall"  # a server of its own: the last one may still be going down
-e2e_start 80 25 "$work" "$program"
-e2e_wait_for "h i t   a n y"
-e2e_keys x
-e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
-e2e_keys 2
-e2e_wait_for "WHICH ONE OF THE LAYOUTS WOULD YOU LIKE TO RECALL:  0 THROUGH  0"
+recall_from_menu "$work" "$program" 0
 e2e_keys Enter
 e2e_wait_for "HIT 'Enter' TO CONTINUE"
 expect_improved

@@ -17,6 +17,18 @@ new_problem() {
   e2e_wait_for "on disk? (Y/N)?"
 }
 
+# recall_from_menu WORKDIR PROGRAM HIGHEST: starts korvel3 in WORKDIR,
+# passes the title and takes the main menu's recall, up to the question
+# which layout, 0 through HIGHEST, is recalled.
+recall_from_menu() {
+  e2e_start 80 25 "$1" "$2"
+  e2e_wait_for "h i t   a n y"
+  e2e_keys x
+  e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
+  e2e_keys 2
+  e2e_wait_for "WHICH ONE OF THE LAYOUTS WOULD YOU LIKE TO RECALL:  0 THROUGH  $3"
+}
+
 # saved_plant_to_layout WORKDIR PROGRAM: starts korvel3 in WORKDIR, which
 # holds the four-department plant's saved input, takes it all up and goes
 # on to its scored layout, up to the Enter after the score.

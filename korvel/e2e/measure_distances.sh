@@ -28,12 +28,7 @@ cursor_on() {
   done
 }
 
-e2e_start 80 25 "$work" "$program"
-e2e_wait_for "h i t   a n y"
-e2e_keys x
-e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
-e2e_keys 2
-e2e_wait_for "WHICH ONE OF THE LAYOUTS WOULD YOU LIKE TO RECALL:  0 THROUGH  0"
+recall_from_menu "$work" "$program" 0
 e2e_keys Enter
 e2e_wait_for "HIT 'Enter' TO CONTINUE"
 e2e_keys Enter

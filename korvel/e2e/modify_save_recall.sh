@@ -61,12 +61,7 @@ done
 # The second run: the recall of layout 1, then a new width.
 tmux -L "$E2E_SOCKET" kill-server
 E2E_SOCKET="${E2E_SOCKET}_recall"  # a server of its own: the last one may still be going down
-e2e_start 80 25 "$work" "$program"
-e2e_wait_for "h i t   a n y"
-e2e_keys x
-e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
-e2e_keys 2
-e2e_wait_for "WHICH ONE OF THE LAYOUTS WOULD YOU LIKE TO RECALL:  0 THROUGH  1"
+recall_from_menu "$work" "$program" 1
 e2e_expect_row 6 "*** WARNING: YOU MAY USE THIS OPTION ONLY IF YOU SAVED THE"
 e2e_keys 1 Enter
 e2e_wait_for "HIT 'Enter' TO CONTINUE"
