@@ -13,9 +13,13 @@ void ImproveAutomatically(ProblemState& ps, console::Console& con) {
   console::Print(con, "     The LAYOUT is being improved, please WAIT . . .");
   ScoreLayout(ps);
   const int16 before = ps.LayoutScore;
-  ImproveLayout(ps, {.time = std::chrono::milliseconds(ps.ImproveMilliseconds)});
+  const Improvement result = ImproveLayout(ps, {.time = std::chrono::milliseconds(ps.ImproveMilliseconds)});
   ps.LayoutScore = 0;  // scored again, not shown as a recalled layout's saved score
-  const std::string note = "(before the improvement: " + std::to_string(before) + ")";
+  // Only files of two problems recalled together leave a grid that does not
+  // hold its block counts; a single department has nothing to improve.
+  const std::string note = result.searched || ps.DeptCount < 2
+                               ? "(before the improvement: " + std::to_string(before) + ")"
+                               : "(not improved: the layout does not hold every department's block count)";
   ShowLayout(ps, con, {.with_score = true, .note_under_score = note});
 }
 

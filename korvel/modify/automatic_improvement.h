@@ -10,7 +10,8 @@ namespace korvel {
 
 /// Improves LayoutGrid for ImproveMilliseconds, then clears the screen and
 /// shows the layout with its score as after an interchange of blocks, with
-/// "(before the improvement: S0)" on the line under the score.
+/// "(before the improvement: S0)" on the line under the score, or why a
+/// layout that does not hold its block counts was left as it was.
 void ImproveAutomatically(ProblemState& ps, console::Console& con);
 
 }  // namespace korvel

@@ -81,6 +81,15 @@ TEST(ImproveAutomatically, ALayoutAtZeroStaysAndShowsTheSameScoreBefore) {
   EXPECT_EQ(Text(rig.AtKey(0), 21), "(before the improvement: 0)");
 }
 
+TEST(ImproveAutomatically, SaysWhyALayoutThatDoesNotHoldItsBlockCountsStays) {
+  Rig rig("\r");
+  ProblemState ps = PlantToImprove();
+  ps.BlockCount[2] = 11;  // the grid holds 12 blocks of department 2
+  ASSERT_TRUE(rig.Run([&] { ImproveAutomatically(ps, rig.con); }));
+  EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
+  EXPECT_EQ(Text(rig.AtKey(0), 21), "(not improved: the layout does not hold every department's block count)");
+}
+
 TEST(ModificationMenu, OffersTheAutomaticImprovementAsChoiceSix) {
   // No save; 7 refused; 6, Enter after the score; no save; 4.
   Rig rig("n\r7\r6\r\rn\r4\r");
