@@ -1,11 +1,12 @@
 #pragma once
 // Plants made up from a seed for the improvement's tests and benchmarks:
-// block counts drawn around their mean; items with random routings through
-// distinct departments and random daily rates, whose flows give the
-// relationship chart as the program derives it (default shares and code
-// values); a share of the unrelated pairs marked X by hand. Placed on the
-// nodal diagram and laid out by the program's own construction in the
-// standard frame.
+// block counts drawn around their mean; items with random daily rates and
+// routings through three to seven distinct departments, three in four of
+// them in the departments' order as along a flow line, the others in any
+// order; the chart from their flows as the program derives it (default
+// shares and code values), and a share of the unrelated pairs marked X as
+// by hand. Placed on the nodal diagram and laid out by the program's own
+// construction in the standard frame.
 
 #include <algorithm>
 #include <cstdint>
@@ -68,7 +69,7 @@ inline std::optional<ProblemState> GeneratedPlant(const PlantRecipe& recipe) {
     std::iota(routing.begin(), routing.end(), int16{1});
     for (int k = n - 1; k > 0; --k) std::swap(routing[k], routing[random.Below(k + 1)]);
     routing.resize(std::min(n, 3 + random.Below(5)));
-    if (random.Below(4) > 0) std::sort(routing.begin(), routing.end());
+    if (random.Below(4) > 0) std::sort(routing.begin(), routing.end());  // a flow line
     AddRouting(ps, item, routing);
   }
   FoldRoutes(ps);

@@ -28,7 +28,7 @@ std::int64_t LeastScore(const WorkingLayout& w) {
 
 void Shake(WorkingLayout& w, SearchRandom& random, Move& move) {
   for (int made = 0, tries = 0; made < kShakeMoves && tries < 100 * kShakeMoves; ++tries)
-    if (ProposeMove(w, random, static_cast<MoveKind>(random.Below(4)), move) && MakeMove(w, move)) ++made;
+    if (ProposeMove(w, random, static_cast<MoveKind>(random.Below(kMoveKinds)), move) && MakeMove(w, move)) ++made;
 }
 
 }  // namespace

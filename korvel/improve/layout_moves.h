@@ -22,6 +22,7 @@ struct SearchRandom {
 };
 
 enum class MoveKind { EdgeExchange, EdgeTowards, EqualSwap, PlaceSwap };
+inline constexpr int kMoveKinds = 4;
 
 struct BlockChange {
   int cell = 0;

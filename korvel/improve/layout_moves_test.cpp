@@ -64,7 +64,7 @@ void ExpectKeepsTheRules(const WorkingLayout& w, ProblemState& ps,
 
 TEST(LayoutMoves, EveryMoveMadeKeepsTheRulesAndTheScoreOfScoreLayout) {
   constexpr int kDraws = 150;
-  std::array<int, 4> made_of_kind{};
+  std::array<int, kMoveKinds> made_of_kind{};
   for (ProblemState& ps : RandomLayouts()) {
     const std::vector<fixtures::DepartmentShape> start = fixtures::Shapes(ps);
     std::optional<WorkingLayout> w = MakeWorkingLayout(ps);
@@ -72,7 +72,7 @@ TEST(LayoutMoves, EveryMoveMadeKeepsTheRulesAndTheScoreOfScoreLayout) {
     SearchRandom random{static_cast<std::uint64_t>(ps.TotalBlocks)};
     Move move;
     for (int draw = 0; draw < kDraws; ++draw) {
-      const int kind = random.Below(4);
+      const int kind = random.Below(kMoveKinds);
       if (!ProposeMove(*w, random, static_cast<MoveKind>(kind), move)) continue;
       const std::vector<int16> owner = w->owner;
       const std::int64_t score = w->score;
