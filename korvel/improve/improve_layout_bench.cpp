@@ -70,6 +70,10 @@ void BM_ImproveSteps(benchmark::State& state, const ProblemState& plant) {
   state.counters["steps"] = static_cast<double>(result.steps);
 }
 
+double ReductionPercent(const Improvement& result) {
+  return 100.0 * (result.start_score - result.score) / result.start_score;
+}
+
 // The score within a time budget, once.
 void BM_ImproveWithin(benchmark::State& state, const ProblemState& plant) {
   Improvement result;
@@ -80,8 +84,7 @@ void BM_ImproveWithin(benchmark::State& state, const ProblemState& plant) {
   state.counters["start"] = result.start_score;
   state.counters["score"] = result.score;
   state.counters["steps"] = static_cast<double>(result.steps);
-  if (result.start_score > 0)
-    state.counters["reduction_pct"] = 100.0 * (result.start_score - result.score) / result.start_score;
+  if (result.start_score > 0) state.counters["reduction_pct"] = ReductionPercent(result);
 }
 
 bool HasXPairs(const ProblemState& ps) {
@@ -110,9 +113,8 @@ void BM_MedianReduction(benchmark::State& state) {
       ProblemState ps = plant.ps;
       const Improvement result = ImproveLayout(ps, {.time = std::chrono::milliseconds(state.range(0))});
       if (result.start_score <= 0) continue;
-      const double reduction = 100.0 * (result.start_score - result.score) / result.start_score;
-      all.push_back(reduction);
-      if (!HasXPairs(plant.ps)) without_x.push_back(reduction);
+      all.push_back(ReductionPercent(result));
+      if (!HasXPairs(plant.ps)) without_x.push_back(all.back());
       at_zero += result.score <= 0;
     }
   }
