@@ -1,10 +1,13 @@
 #include <iostream>
+#include <variant>
 
 #include "console/terminal/terminal_guard.h"
 #include "korvel/control/options.h"
 #include "korvel/control/program.h"
 
 int main(int argc, char** argv) {
-  if (const auto status = korvel::AnswerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr)) return *status;
-  return console::RunInTerminal("korvel3", korvel::RunProgram);
+  const auto options = korvel::ReadOptions({argv + 1, argv + argc}, std::cout, std::cerr);
+  if (const int* status = std::get_if<int>(&options)) return *status;
+  return console::RunInTerminal(
+      "korvel3", [&](console::Console& con) { return korvel::RunProgram(con, std::get<korvel::Options>(options)); });
 }

@@ -70,9 +70,10 @@ void MainMenu(ProblemState& ps, Console& con) {
   }
 }
 
-int RunProgram(Console& con) {
+int RunProgram(Console& con, const Options& options) {
   Tone(con, 2000, 1);
   ProblemState ps;
+  ps.ImproveMilliseconds = options.improve_milliseconds;
   ClearScreen(con);
   ShowTitle(con);
   MainMenu(ps, con);

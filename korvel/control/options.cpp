@@ -1,5 +1,8 @@
 #include "korvel/control/options.h"
 
+#include <optional>
+#include <string>
+
 #include "console/command_line.h"
 
 namespace korvel {
@@ -24,14 +27,47 @@ from 01 and never over an older copy. One tone says it was written, two
 that it could not be; the dialogue goes on where it was.
 
 Options:
+  --improve[=MILLISECONDS]
+              offer a sixth choice in the modification menu, IMPROVE
+              AUTOMATICALLY: a search of MILLISECONDS (1 to 60000, 200 unless
+              given) for a layout of lower score in the same frame, its empty
+              blocks included. The score adds up, over every pair of
+              departments, the closeness value times the blocks between their
+              nearest blocks: lower is better. Every department keeps its
+              number of blocks, stays in one piece (one already in pieces gets
+              no more of them) and stays compact: its perimeter is at most
+              1.25 times the least possible for its blocks, or no more than it
+              was. The layout found is never worse than the one shown.
   --help      show this help and exit
   --version   show the version and exit
 )";
 
+constexpr console::OptionSpec kOptions[] = {{"improve", console::OptionArgument::Optional}};
+constexpr int kDefaultImproveMilliseconds = 200;
+constexpr int kMostImproveMilliseconds = 60000;
+
+// The milliseconds of --improve=MILLISECONDS: digits only, 1 to the most; 0 otherwise.
+int ImproveMilliseconds(const std::string& value) {
+  if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int ms = std::stoi(value);
+  return ms <= kMostImproveMilliseconds ? ms : 0;
+}
+
 }  // namespace
 
-std::optional<int> AnswerCommandLine(std::span<const char* const> args, std::ostream& out, std::ostream& err) {
-  return console::AnswerStandardOptions(console::ParseCommandLine(args, {}), {"korvel3", kUsage}, out, err);
+std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::ostream& out, std::ostream& err) {
+  console::CommandLine line = console::ParseCommandLine(args, kOptions);
+  Options options;
+  if (line.Has("improve")) {
+    const std::optional<std::string> value = line.Value("improve");
+    options.improve_milliseconds = value ? ImproveMilliseconds(*value) : kDefaultImproveMilliseconds;
+    if (options.improve_milliseconds == 0 && line.refusal.empty())
+      line.refusal = "option '--improve' takes a whole number of milliseconds from 1 to " +
+                     std::to_string(kMostImproveMilliseconds);
+  }
+  if (const std::optional<int> status = console::AnswerStandardOptions(line, {"korvel3", kUsage}, out, err))
+    return *status;
+  return options;
 }
 
 }  // namespace korvel

@@ -64,11 +64,12 @@ recall() {
   e2e_wait_for "HIT 'Enter' TO CONTINUE"
 }
 
-# no_more_modifications: at the modification menu, choice 5 with the
-# distances computed for blocks of 10 feet, then the material handling with
-# its defaults, up to the question whether another problem is run.
+# no_more_modifications: at the modification menu (with or without its
+# sixth choice), choice 5 with the distances computed for blocks of 10 feet,
+# then the material handling with its defaults, up to the question whether
+# another problem is run.
 no_more_modifications() {
-  e2e_wait_for "5)NO (MORE) MODIFICATIONS?"
+  e2e_wait_for "5)NO (MORE) MODIFICATIONS"
   e2e_keys 5 Enter
   e2e_wait_for "Do you wish the distances to be computed for you; (Y/N)?"
   e2e_keys y Enter

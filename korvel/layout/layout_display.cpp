@@ -100,7 +100,7 @@ void ShowLayout(ProblemState& ps, Console& con, ShowLayoutOptions options) {
     if (!silent) MoveCursor(con, BlockScreenRow(r + 1), BlockScreenCol(1));
   }
   SetColour(con, White, Black);
-  if (options.with_score) ShowScore(ps, con);
+  if (options.with_score) ShowScore(ps, con, options.note_under_score);
 }
 
 }  // namespace korvel

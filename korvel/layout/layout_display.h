@@ -3,6 +3,8 @@
 // neighbour question, and the block layout inside its coordinate frame.
 // The dialogues that point at blocks rely on the positions given here.
 
+#include <string_view>
+
 #include "console/console.h"
 #include "korvel/state/problem_state.h"
 
@@ -31,6 +33,8 @@ void DrawLayoutFrame(console::Console& con);
 struct ShowLayoutOptions {
   bool with_score = true;   ///< score and show it under the layout
   bool just_built = false;  ///< trim the grid first
+  /// Printed on the line under the score; empty for none.
+  std::string_view note_under_score = {};
 };
 
 /// The frame, then the blocks of the grid in their department colours

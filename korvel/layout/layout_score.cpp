@@ -52,7 +52,7 @@ void ScoreLayout(ProblemState& ps) {
   ps.LayoutScore = score;
 }
 
-void ShowScore(ProblemState& ps, console::Console& con) {
+void ShowScore(ProblemState& ps, console::Console& con, std::string_view note) {
   const bool silent = IsSilent(ps);
   if (silent) {
     ScoreLayout(ps);
@@ -67,7 +67,7 @@ void ShowScore(ProblemState& ps, console::Console& con) {
     console::Print(con, " The  S C O R E  for the above LAYOUT =");
     console::PrintNumber(con, ps.LayoutScore);
     console::PrintLine(con);
-    console::PrintLine(con);
+    console::PrintLine(con, note);
     console::PrintLine(con, "(if HARD COPY is desired, press the 'Shift' AND the 'Prt Sc' keys");
     console::PrintLine(con, " AT THE SAME TIME)");
     console::PrintLine(con);

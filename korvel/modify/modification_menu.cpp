@@ -7,6 +7,7 @@
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/nodal_placement.h"
+#include "korvel/modify/automatic_improvement.h"
 #include "korvel/modify/block_interchange.h"
 #include "korvel/modify/fix_departments.h"
 #include "korvel/state/questions.h"
@@ -83,10 +84,13 @@ MenuOutcome ModificationMenu(ProblemState& ps, Console& con) {
     ShowLayout(ps, con, {.with_score = ps.RecallPending});
     ps.RecallPending = false;
     OfferLayoutSave(ps, con);
-    switch (AskNumberedChoice(con,
-                              "1)INTERCHANGE two DEPTS, 2)FIX DEPTS, 3)INTERCHANGE BLOCKS, 4)FIX A DIMENSION,  "
-                              "5)NO (MORE) MODIFICATIONS",
-                              5)) {
+    const bool improve = ps.ImproveMilliseconds > 0;
+    switch (
+        AskNumberedChoice(con,
+                          std::string("1)INTERCHANGE two DEPTS, 2)FIX DEPTS, 3)INTERCHANGE BLOCKS, 4)FIX A DIMENSION,  "
+                                      "5)NO (MORE) MODIFICATIONS") +
+                              (improve ? ", 6)IMPROVE AUTOMATICALLY" : ""),
+                          improve ? 6 : 5)) {
       case 1:
         if (!InterchangeDepartments(ps, con)) return MenuOutcome::FixDimension;
         break;
@@ -98,6 +102,9 @@ MenuOutcome ModificationMenu(ProblemState& ps, Console& con) {
         break;
       case 4:
         return MenuOutcome::FixDimension;
+      case 6:
+        ImproveAutomatically(ps, con);
+        break;
       default:
         return AskDistances(con);
     }

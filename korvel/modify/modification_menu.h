@@ -1,7 +1,8 @@
 #pragma once
 // The modification menu: the layout on screen, the offer to save it, and
 // the five ways to go on: interchange two departments, fix departments,
-// interchange blocks, fix a dimension, or no more modifications.
+// interchange blocks, fix a dimension, or no more modifications; a run that
+// offers it has a sixth, the automatic improvement.
 
 #include "console/console.h"
 #include "korvel/state/problem_state.h"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# korvel3 --improve in a real terminal, then korvel3 without it. The first
+# run takes up the saved input of the four-department plant (score 1: 2 and
+# 4 one block apart), has 7 refused at the modification menu, improves the
+# layout automatically to a score of 0, sees the menu again over the
+# improved layout, saves it and goes on to the end. The second run recalls
+# the improved layout from the main menu, sees it with its score, and has
+# 6 refused like any other choice beyond 5.
+set -euo pipefail
+program=$(realpath "$1")
+plant=$2  # the plant's saved input (a DATA folder)
+. "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/korvel_steps.sh"
+work=$(mktemp -d)
+cp -r "$plant/DATA" "$work/"
+# The pane runs one program without arguments: a wrapper gives it the option.
+improving="$work/korvel3-improve"
+printf '#!/bin/sh\nexec "%s" --improve "$@"\n' "$program" > "$improving"
+chmod +x "$improving"
+
+expect_improved() {
+  e2e_expect_row 4 "  1  4 4 3 3 3 3 3"
+  e2e_expect_row 5 "  2  4 4 4 4 3 3 3"
+  e2e_expect_row 6 "  3    1 1 2 2 2 2"
+  e2e_expect_row 7 "  4    1 1 2 2 2 2"
+  e2e_expect_row 8 "X 5  1 1 1 2 2 2 2"
+  e2e_expect_row 9 "  6  1 1 1"
+}
+
+leave_modifications() {
+  no_more_modifications
+  e2e_keys n Enter
+  e2e_wait_exit
+  [ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"
+}
+
+# The first run, with --improve.
+main_menu "$work" "$improving"
+reuse_to_layout
+e2e_expect_row 20 " The  S C O R E  for the above LAYOUT = 1"
+e2e_keys Enter
+e2e_wait_for "( 0  LAYOUTs saved so far)  Y/N ?"
+e2e_keys n Enter
+e2e_wait_for "5)NO (MORE) MODIFICATIONS, 6)IMPROVE AUTOMATICALLY?"
+e2e_expect_row 22 "1)INTERCHANGE two DEPTS, 2)FIX DEPTS, 3)INTERCHANGE BLOCKS, 4)FIX A DIMENSION,"
+e2e_keys 7 Enter
+e2e_wait_for " ** MUST BE  1 - 6"
+e2e_keys 6 Enter
+e2e_wait_for "(before the improvement: 1)"
+e2e_wait_for "HIT 'Enter' TO CONTINUE"
+expect_improved
+e2e_expect_row 20 " The  S C O R E  for the above LAYOUT = 0"
+e2e_expect_row 21 "(before the improvement: 1)"
+e2e_expect_row 22 "(if HARD COPY is desired, press the 'Shift' AND the 'Prt Sc' keys"
+e2e_expect_row 25 "HIT 'Enter' TO CONTINUE"
+e2e_keys Enter
+e2e_wait_for "( 0  LAYOUTs saved so far)  Y/N ?"
+expect_improved
+e2e_expect_row 20 ""
+e2e_keys y Enter
+e2e_wait_for "5)NO (MORE) MODIFICATIONS, 6)IMPROVE AUTOMATICALLY?"
+leave_modifications
+[ "$(cat "$work/DATA/SCORE0.DAT")" = $' 0 \r' ] || e2e_fail "the saved score is not 0"
+
+# The second run, without the option: the improved layout recalled.
+main_menu "$work" "$program"
+recall "" 0
+expect_improved
+e2e_expect_row 20 " The  S C O R E  for the above LAYOUT = 0"
+e2e_expect_row 21 ""
+e2e_keys Enter
+e2e_wait_for "( 0  LAYOUTs saved so far)  Y/N ?"
+e2e_keys n Enter
+e2e_wait_for "5)NO (MORE) MODIFICATIONS?"
+e2e_keys 6 Enter
+e2e_wait_for " ** MUST BE  1 - 5"
+leave_modifications
+
+rm -rf "$work"
+echo "ok"

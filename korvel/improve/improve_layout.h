@@ -1,0 +1,35 @@
+#pragma once
+// The automatic improvement of a block layout: a search for a layout of
+// lower score in the same frame. Every department keeps its block count,
+// stays in one 4-connected piece (one already in pieces gets no more of
+// them) and stays compact: its perimeter is at most 1.25 times the least
+// possible for its blocks, or no more than it had. A descent that also
+// takes moves of equal score, started again from the best layout with a
+// few random moves when it stalls. The same seed every time, so the same
+// number of steps always gives the same layout.
+
+#include <chrono>
+#include <optional>
+
+#include "korvel/state/problem_state.h"
+
+namespace korvel {
+
+struct ImprovementBudget {
+  std::chrono::milliseconds time{200};       ///< on the monotonic clock
+  std::optional<long> steps = std::nullopt;  ///< a limit on the steps as well, for a result independent of time
+};
+
+struct Improvement {
+  bool searched = false;  ///< false: the layout is not one the search can take (see MakeWorkingLayout)
+  int16 start_score = 0;  ///< as ScoreLayout gives it
+  int16 score = 0;        ///< of the layout left in LayoutGrid
+  long steps = 0;
+};
+
+/// Improves LayoutGrid within the budget; the result is never worse than
+/// the start, and a start that cannot be bettered comes back unchanged.
+/// Nothing but LayoutGrid changes.
+Improvement ImproveLayout(ProblemState& ps, const ImprovementBudget& budget);
+
+}  // namespace korvel
