@@ -42,7 +42,7 @@ RunCells Cells(const CellProblem& problem, const Grouping& work) {
 std::string List(const std::vector<int>& numbers) {
   if (numbers.empty()) return "none";
   std::string text;
-  for (int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+  for (int n : numbers) text.append(text.empty() ? "" : " ").append(std::to_string(n));
   return text;
 }
 

@@ -43,7 +43,8 @@ bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view
     std::vector<double> numbers;
     for (std::string_view field : fields) {
       const std::optional<double> number = WholeNumber(field);
-      if (!number) return fail(line, "\"" + console::Excerpt(field) + "\" is not a whole number");
+      if (!number)
+        return fail(line, std::string("\"").append(console::Excerpt(field)).append("\" is not a whole number"));
       numbers.push_back(*number);
     }
     if (!sized) {
