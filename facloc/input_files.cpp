@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file's lines and how far its reads have come.
-struct InputFile {
-  std::string_view name;
-  std::vector<std::string> lines;
-  std::size_t next_line = 0;  ///< where the next read starts, from 0
-};
-
 bool Load(const fs::path& work_dir, std::string_view name, InputFile* file, std::string* err) {
   file->name = name;
   if (console::ReadLines(console::HostPath(work_dir, name), &file->lines, err)) return true;
@@ -46,12 +39,8 @@ std::string Shown(std::string_view field) {
   return text;
 }
 
-enum class ReadResult { kRead, kEnded, kNotANumber };
+}  // namespace
 
-// One read: `count` values from the next line that holds any, running over
-// further lines as needed; the rest of the last line is passed over. At the
-// end of the file *taken says how many values were read; a value that is
-// not a number sets the message.
 ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std::string* err) {
   *taken = 0;
   while (*taken < count) {
@@ -93,6 +82,8 @@ bool ReadCount(InputFile& file, std::int32_t* n, std::string* err) {
   *n = static_cast<std::int32_t>(value);
   return true;
 }
+
+namespace {
 
 // The n × n values of a matrix in row order, `per_read` values to a read.
 bool ReadMatrix(InputFile& file, int n, int per_read, Matrix* m, std::string* err) {

@@ -4,8 +4,12 @@
 // read, which may run over several lines, and ignore the rest of the line
 // where the row ends. Every file is read and checked before any is deleted.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "facloc/problem.h"
 
@@ -21,6 +25,26 @@ inline constexpr char kCostFile[] = "b:cost.DAT";
 /// line) when a required file is missing, a file ends early, N is not a
 /// whole number from 1 to 20, or a value is not a number.
 bool ReadProblem(const std::filesystem::path& work_dir, FacilityProblem* problem, std::string* err);
+
+// The reads the files are made of, which the QAPLIB file shares.
+
+/// A file's lines and how far its reads have come.
+struct InputFile {
+  std::string_view name;
+  std::vector<std::string> lines;
+  std::size_t next_line = 0;  ///< where the next read starts, from 0
+};
+
+enum class ReadResult { kRead, kEnded, kNotANumber };
+
+/// One read: `count` values from the next line that holds any, running over
+/// further lines as needed; the rest of the last line is passed over. At the
+/// end of the file *taken says how many values were read; a value that is
+/// not a number sets the message.
+ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std::string* err);
+
+/// N as one read: a whole number from 1 to 20, else false with the message.
+bool ReadCount(InputFile& file, std::int32_t* n, std::string* err);
 
 /// Deletes the files the problem was read from, as many as it can. False
 /// with a message naming the first that could not be deleted.

@@ -1,0 +1,57 @@
+#include "facloc/swap_deltas.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <utility>
+
+#include "facloc/problem_fixture.h"
+
+namespace facloc {
+namespace {
+
+TEST(SwapDelta, IsTheChangeOfTheFullCost) {
+  std::mt19937 random(1);
+  for (int n = 2; n <= 9; ++n) {
+    const DoubleProblem problem = Widen(RandomProblem(n, random));
+    const Assignment P = RandomAssignment(n, random);
+    const ExchangeTable table = MakeExchangeTable(problem, P);
+    for (int r = 1; r < n; ++r) {
+      for (int s = r + 1; s <= n; ++s) {
+        Assignment exchanged = P;
+        std::swap(exchanged[r], exchanged[s]);
+        EXPECT_EQ(table.delta[r][s], FullCost(problem, exchanged) - FullCost(problem, P))
+            << "n " << n << ", pair " << r << ", " << s;
+      }
+    }
+  }
+}
+
+// Whole values keep every sum exact, so the table kept move by move must
+// equal the one worked out afresh to the last bit.
+TEST(ExchangeLocations, KeepsTheTableOfAFreshStart) {
+  constexpr int kMoves = 40;
+  std::mt19937 random(2);
+  for (const int n : {2, 3, 5, 8, 13, kMaxFacilities}) {
+    const DoubleProblem problem = Widen(RandomProblem(n, random));
+    ExchangeTable table = MakeExchangeTable(problem, RandomAssignment(n, random));
+    std::uniform_int_distribution<int> facility(1, n);
+    for (int move = 1; move <= kMoves; ++move) {
+      int r = facility(random), s = facility(random);
+      if (r == s) continue;
+      if (r > s) std::swap(r, s);
+      Assignment expected = table.P;
+      std::swap(expected[r], expected[s]);
+      ExchangeLocations(problem, r, s, &table);
+      ASSERT_EQ(table.P, expected);
+      const ExchangeTable fresh = MakeExchangeTable(problem, table.P);
+      for (int u = 1; u < n; ++u)
+        for (int v = u + 1; v <= n; ++v)
+          ASSERT_EQ(table.delta[u][v], fresh.delta[u][v]) << "n " << n << ", move " << move << ", pair " << u << ", "
+                                                          << v << " after exchanging " << r << ", " << s;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace facloc
