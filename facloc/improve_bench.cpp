@@ -22,7 +22,7 @@ void BM_Improve(benchmark::State& state, const std::string& name) {
   Improvement improvement;
   for (auto _ : state) {
     improvement = Improve(problem, start, kDefaultImprovementMoves);
-    benchmark::DoNotOptimize(improvement.cost);
+    benchmark::DoNotOptimize(improvement);
   }
   state.counters["heuristic"] = FullCost(problem, start);
   state.counters["improved"] = improvement.cost;

@@ -61,8 +61,8 @@ void FuzzComputation(std::string_view data) {
   std::ostringstream out;
   facloc::Solve(problem, out);
   if (out.str().find("TOTAL COST IS :") == std::string::npos) std::abort();
-  // The improvement: a permutation again, never dearer than its start, and
-  // no cheaper than its bound.
+  // The improvement: a permutation again, never dearer than its start, with
+  // a gap that is a share of the cost.
   constexpr std::int64_t kMoves = 50;
   const facloc::Improvement improvement = facloc::Improve(problem, p, kMoves);
   std::fill(seen.begin(), seen.end(), false);
@@ -71,7 +71,8 @@ void FuzzComputation(std::string_view data) {
     seen[improvement.P[i]] = true;
   }
   if (improvement.cost > facloc::FullCost(problem, p)) std::abort();
-  if (improvement.cost < improvement.bound && !improvement.optimal) std::abort();
+  constexpr double kLargestGap = 200;
+  if (!(improvement.gap_percent >= 0 && improvement.gap_percent <= kLargestGap)) std::abort();
 }
 
 // Arbitrary bytes as a QAPLIB file: read, or refused with a message.
