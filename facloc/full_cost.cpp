@@ -13,6 +13,9 @@ DoubleProblem Widen(const FacilityProblem& problem) {
       wide.V[i][j] = problem.VariableCost[i][j];
     }
   }
+  wide.symmetric = wide.F == wide.F_transposed;
+  for (int k = 1; k <= problem.N; ++k)
+    for (int l = 1; l <= problem.N; ++l) wide.symmetric = wide.symmetric && wide.D[k][l] == wide.D[l][k];
   return wide;
 }
 

@@ -13,6 +13,7 @@ struct DoubleProblem {
   DoubleMatrix F{};             ///< F(i, j): from facility i to facility j
   DoubleMatrix F_transposed{};  ///< F(j, i)
   DoubleMatrix V{};             ///< V(i, k): facility i placed at location k
+  bool symmetric = false;       ///< F(i, j) = F(j, i) and D(k, l) = D(l, k) throughout
 };
 
 /// The problem's tables, each value taken exactly.

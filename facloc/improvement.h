@@ -10,7 +10,7 @@ namespace facloc {
 
 /// Moves of the tabu search when --improve names no number: a run of 20
 /// facilities stays well under a second.
-inline constexpr std::int64_t kDefaultImprovementMoves = 40000;
+inline constexpr std::int64_t kDefaultImprovementMoves = 50000;
 
 struct Improvement {
   Assignment P{};

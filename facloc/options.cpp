@@ -25,7 +25,7 @@ deleted; on any error none is.
 Options:
   --improve[=ITERATIONS]
               after the report, a better assignment: a tabu search of
-              ITERATIONS exchanges (40000 if not given) from the report's
+              ITERATIONS exchanges (50000 if not given) from the report's
               final assignment, its total cost, a lower bound on the cost of
               every assignment, and the gap between the two in percent of
               the cost, or OPTIMAL when the cost meets the bound; the same

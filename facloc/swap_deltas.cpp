@@ -29,9 +29,17 @@ void PairsWith(const DoubleProblem& problem, const ExchangeTable& table, int x, 
     const Row& from_m = placed[m];
     const Row& to_m = placed_t[m];
     const double f_mx = F[m][x], f_xm = F[x][m], d_mx = placed[m][x], d_xm = placed[x][m];
-    for (int k = 0; k <= kMaxFacilities; ++k)
-      row[k] += (flows_from_m[k] - f_mx) * (d_mx - from_m[k]) + (flows_to_m[k] - f_xm) * (d_xm - to_m[k]);
+    if (problem.symmetric) {
+      for (int k = 0; k <= kMaxFacilities; ++k) row[k] += (flows_from_m[k] - f_mx) * (d_mx - from_m[k]);
+    } else {
+      for (int k = 0; k <= kMaxFacilities; ++k)
+        row[k] += (flows_from_m[k] - f_mx) * (d_mx - from_m[k]) + (flows_to_m[k] - f_xm) * (d_xm - to_m[k]);
+    }
   }
+  // Symmetric, the two terms are equal; doubling is exact, so the sums are
+  // the same to the last bit.
+  if (problem.symmetric)
+    for (double& sum : row) sum *= 2;
   for (int k = 1; k <= n; ++k) {
     if (k == x) continue;
     const int pk = p[k];
@@ -103,8 +111,13 @@ void ExchangeLocations(const DoubleProblem& problem, int r, int s, ExchangeTable
     e[u] = placed[u][s] - placed[u][r];
   }
   DoubleMatrix& delta = table->delta;
-  for (int u = 1; u < n; ++u)
-    for (int v = u + 1; v <= n; ++v) delta[u][v] += (a[u] - a[v]) * (b[u] - b[v]) + (c[u] - c[v]) * (e[u] - e[v]);
+  for (int u = 1; u < n; ++u) {
+    if (problem.symmetric) {
+      for (int v = u + 1; v <= n; ++v) delta[u][v] += 2 * ((a[u] - a[v]) * (b[u] - b[v]));
+    } else {
+      for (int v = u + 1; v <= n; ++v) delta[u][v] += (a[u] - a[v]) * (b[u] - b[v]) + (c[u] - c[v]) * (e[u] - e[v]);
+    }
+  }
   for (const int x : {r, s}) {
     Row row;
     PairsWith(problem, *table, x, row);

@@ -27,30 +27,51 @@ TEST(SwapDelta, IsTheChangeOfTheFullCost) {
   }
 }
 
+// The problem with its flows and distances mirrored over the diagonal.
+FacilityProblem Mirrored(FacilityProblem problem) {
+  for (Matrix* m : {&problem.LocationDistance, &problem.FacilityFlow})
+    for (int i = 1; i <= problem.N; ++i)
+      for (int j = 1; j < i; ++j) (*m)[i][j] = (*m)[j][i];
+  return problem;
+}
+
 // Whole values keep every sum exact, so the table kept move by move must
-// equal the one worked out afresh to the last bit.
+// equal the one worked out afresh to the last bit, with asymmetric flows
+// and distances and with symmetric ones, which take a shorter way.
 TEST(ExchangeLocations, KeepsTheTableOfAFreshStart) {
   constexpr int kMoves = 40;
   std::mt19937 random(2);
   for (const int n : {2, 3, 5, 8, 13, kMaxFacilities}) {
-    const DoubleProblem problem = Widen(RandomProblem(n, random));
-    ExchangeTable table = MakeExchangeTable(problem, RandomAssignment(n, random));
-    std::uniform_int_distribution<int> facility(1, n);
-    for (int move = 1; move <= kMoves; ++move) {
-      int r = facility(random), s = facility(random);
-      if (r == s) continue;
-      if (r > s) std::swap(r, s);
-      Assignment expected = table.P;
-      std::swap(expected[r], expected[s]);
-      ExchangeLocations(problem, r, s, &table);
-      ASSERT_EQ(table.P, expected);
-      const ExchangeTable fresh = MakeExchangeTable(problem, table.P);
-      for (int u = 1; u < n; ++u)
-        for (int v = u + 1; v <= n; ++v)
-          ASSERT_EQ(table.delta[u][v], fresh.delta[u][v]) << "n " << n << ", move " << move << ", pair " << u << ", "
-                                                          << v << " after exchanging " << r << ", " << s;
+    const FacilityProblem asymmetric = RandomProblem(n, random);
+    for (const FacilityProblem& original : {asymmetric, Mirrored(asymmetric)}) {
+      const DoubleProblem problem = Widen(original);
+      SCOPED_TRACE(problem.symmetric ? "symmetric" : "asymmetric");
+      ExchangeTable table = MakeExchangeTable(problem, RandomAssignment(n, random));
+      std::uniform_int_distribution<int> facility(1, n);
+      for (int move = 1; move <= kMoves; ++move) {
+        int r = facility(random), s = facility(random);
+        if (r == s) continue;
+        if (r > s) std::swap(r, s);
+        Assignment expected = table.P;
+        std::swap(expected[r], expected[s]);
+        ExchangeLocations(problem, r, s, &table);
+        ASSERT_EQ(table.P, expected);
+        const ExchangeTable fresh = MakeExchangeTable(problem, table.P);
+        for (int u = 1; u < n; ++u)
+          for (int v = u + 1; v <= n; ++v)
+            ASSERT_EQ(table.delta[u][v], fresh.delta[u][v]) << "n " << n << ", move " << move << ", pair " << u << ", "
+                                                            << v << " after exchanging " << r << ", " << s;
+      }
     }
   }
+}
+
+TEST(Widen, TellsSymmetricProblems) {
+  const FacilityProblem asymmetric = MakeProblem({{0, 1}, {2, 0}}, {{0, 3}, {3, 0}});
+  EXPECT_FALSE(Widen(asymmetric).symmetric);
+  EXPECT_FALSE(Widen(MakeProblem({{0, 1}, {1, 0}}, {{0, 3}, {4, 0}})).symmetric);
+  EXPECT_TRUE(Widen(Mirrored(asymmetric)).symmetric);
+  EXPECT_TRUE(Widen(Instance("nug12")).symmetric);
 }
 
 }  // namespace
