@@ -2,6 +2,13 @@
 
 namespace facloc {
 
+bool IsSymmetric(int n, const DoubleMatrix& m) {
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j < i; ++j)
+      if (m[i][j] != m[j][i]) return false;
+  return true;
+}
+
 DoubleProblem Widen(const FacilityProblem& problem) {
   DoubleProblem wide;
   wide.n = problem.N;
@@ -13,9 +20,7 @@ DoubleProblem Widen(const FacilityProblem& problem) {
       wide.V[i][j] = problem.VariableCost[i][j];
     }
   }
-  wide.symmetric = wide.F == wide.F_transposed;
-  for (int k = 1; k <= problem.N; ++k)
-    for (int l = 1; l <= problem.N; ++l) wide.symmetric = wide.symmetric && wide.D[k][l] == wide.D[l][k];
+  wide.symmetric = IsSymmetric(wide.n, wide.F) && IsSymmetric(wide.n, wide.D);
   return wide;
 }
 

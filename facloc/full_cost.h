@@ -16,6 +16,9 @@ struct DoubleProblem {
   bool symmetric = false;       ///< F(i, j) = F(j, i) and D(k, l) = D(l, k) throughout
 };
 
+/// Whether m(i, j) = m(j, i) for i, j = 1..n.
+bool IsSymmetric(int n, const DoubleMatrix& m);
+
 /// The problem's tables, each value taken exactly.
 DoubleProblem Widen(const FacilityProblem& problem);
 

@@ -51,6 +51,12 @@ void PairsWith(const DoubleProblem& problem, const ExchangeTable& table, int x, 
   }
 }
 
+// m replaced by (m + mᵀ) / 2.
+void MakeSymmetric(int n, DoubleMatrix& m) {
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j < i; ++j) m[i][j] = m[j][i] = (m[i][j] + m[j][i]) / 2;
+}
+
 void Place(const DoubleProblem& problem, ExchangeTable& table) {
   for (int i = 1; i <= problem.n; ++i) {
     for (int j = 1; j <= problem.n; ++j) {
@@ -61,6 +67,22 @@ void Place(const DoubleProblem& problem, ExchangeTable& table) {
 }
 
 }  // namespace
+
+DoubleProblem ForExchanges(const FacilityProblem& problem) {
+  DoubleProblem wide = Widen(problem);
+  const int n = wide.n;
+  if (wide.symmetric) return wide;
+  if (IsSymmetric(n, wide.D)) {
+    MakeSymmetric(n, wide.F);
+    wide.F_transposed = wide.F;
+  } else if (IsSymmetric(n, wide.F)) {
+    MakeSymmetric(n, wide.D);
+  } else {
+    return wide;
+  }
+  wide.symmetric = true;
+  return wide;
+}
 
 double SwapDelta(const DoubleProblem& problem, const Assignment& P, int r, int s) {
   const DoubleMatrix& D = problem.D;

@@ -15,6 +15,12 @@ struct ExchangeTable {
   DoubleMatrix delta{};              ///< at [r][s], r < s: the change when r and s exchange
 };
 
+/// The problem as the exchanges see it: where the distances are symmetric
+/// only the symmetric part of the flows, (F + Fᵀ) / 2, counts in any flow
+/// cost, and the other way round, so that one side is replaced by it and
+/// the problem becomes symmetric. FullCost needs the problem as it is.
+DoubleProblem ForExchanges(const FacilityProblem& problem);
+
 /// Δ(r, s) from scratch: the change of the full cost when facilities r and
 /// s exchange locations in P.
 double SwapDelta(const DoubleProblem& problem, const Assignment& P, int r, int s);

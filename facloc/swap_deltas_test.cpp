@@ -27,11 +27,15 @@ TEST(SwapDelta, IsTheChangeOfTheFullCost) {
   }
 }
 
-// The problem with its flows and distances mirrored over the diagonal.
+// m made symmetric by mirroring it over the diagonal.
+void Mirror(int n, Matrix& m) {
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j < i; ++j) m[i][j] = m[j][i];
+}
+
 FacilityProblem Mirrored(FacilityProblem problem) {
-  for (Matrix* m : {&problem.LocationDistance, &problem.FacilityFlow})
-    for (int i = 1; i <= problem.N; ++i)
-      for (int j = 1; j < i; ++j) (*m)[i][j] = (*m)[j][i];
+  Mirror(problem.N, problem.LocationDistance);
+  Mirror(problem.N, problem.FacilityFlow);
   return problem;
 }
 
@@ -64,6 +68,33 @@ TEST(ExchangeLocations, KeepsTheTableOfAFreshStart) {
       }
     }
   }
+}
+
+// With one side symmetric the exchanges see the other side's symmetric part
+// (halves of whole numbers, still exact), and every change stays the same.
+TEST(ForExchanges, MakesAProblemWithOneSymmetricSideSymmetric) {
+  std::mt19937 random(7);
+  for (int n = 2; n <= 8; ++n) {
+    FacilityProblem symmetric_distances = RandomProblem(n, random);
+    Mirror(n, symmetric_distances.LocationDistance);
+    FacilityProblem symmetric_flows = RandomProblem(n, random);
+    Mirror(n, symmetric_flows.FacilityFlow);
+    for (const FacilityProblem& original : {symmetric_distances, symmetric_flows}) {
+      const DoubleProblem problem = ForExchanges(original);
+      EXPECT_TRUE(problem.symmetric);
+      const Assignment P = RandomAssignment(n, random);
+      const ExchangeTable table = MakeExchangeTable(problem, P);
+      for (int r = 1; r < n; ++r) {
+        for (int s = r + 1; s <= n; ++s) {
+          Assignment exchanged = P;
+          std::swap(exchanged[r], exchanged[s]);
+          EXPECT_EQ(table.delta[r][s], FullCost(original, exchanged) - FullCost(original, P))
+              << "n " << n << ", pair " << r << ", " << s;
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(ForExchanges(RandomProblem(5, random)).symmetric);
 }
 
 TEST(Widen, TellsSymmetricProblems) {

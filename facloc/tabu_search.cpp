@@ -40,7 +40,8 @@ CostedAssignment RobustTabuSearch(const FacilityProblem& problem, const Assignme
   auto tenure = [&] { return shortest + random() % (longest - shortest + 1); };
   const std::int64_t aspiration = kAspirationPerPair * n * n;
 
-  ExchangeTable table = MakeExchangeTable(wide, start);
+  const DoubleProblem exchanges = ForExchanges(problem);
+  ExchangeTable table = MakeExchangeTable(exchanges, start);
   const Assignment& p = table.P;
   const DoubleMatrix& deltas = table.delta;
   TabuUntil tabu_until{};
@@ -71,7 +72,7 @@ CostedAssignment RobustTabuSearch(const FacilityProblem& problem, const Assignme
     if (best_r == 0) continue;
     tabu_until[best_r][p[best_r]] = move + tenure();
     tabu_until[best_s][p[best_s]] = move + tenure();
-    ExchangeLocations(wide, best_r, best_s, &table);
+    ExchangeLocations(exchanges, best_r, best_s, &table);
     cost += best_delta;
     if (cost < best.cost) best = {p, cost};
   }
