@@ -1,8 +1,8 @@
 // What --improve adds to a run, with its default effort, on every benchmark
 // instance in testdata/: the tabu search from the heuristic's result and the
 // lower bound. Beside the time each shows the heuristic's cost, the improved
-// cost, the bound and the best known cost. The four of the issue that asked
-// for it: --benchmark_filter='BM_Improve/(nug12|chr15a|nug20|tai20a)$'.
+// cost, the bound and the best known cost. Four of them alone:
+// --benchmark_filter='BM_Improve/(nug12|chr15a|nug20|tai20a)$'.
 
 #include <benchmark/benchmark.h>
 
