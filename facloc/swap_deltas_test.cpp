@@ -10,23 +10,6 @@
 namespace facloc {
 namespace {
 
-TEST(SwapDelta, IsTheChangeOfTheFullCost) {
-  std::mt19937 random(1);
-  for (int n = 2; n <= 9; ++n) {
-    const DoubleProblem problem = Widen(RandomProblem(n, random));
-    const Assignment P = RandomAssignment(n, random);
-    const ExchangeTable table = MakeExchangeTable(problem, P);
-    for (int r = 1; r < n; ++r) {
-      for (int s = r + 1; s <= n; ++s) {
-        Assignment exchanged = P;
-        std::swap(exchanged[r], exchanged[s]);
-        EXPECT_EQ(table.delta[r][s], FullCost(problem, exchanged) - FullCost(problem, P))
-            << "n " << n << ", pair " << r << ", " << s;
-      }
-    }
-  }
-}
-
 // m made symmetric by mirroring it over the diagonal.
 void Mirror(int n, Matrix& m) {
   for (int i = 1; i <= n; ++i)
@@ -37,6 +20,47 @@ FacilityProblem Mirrored(FacilityProblem problem) {
   Mirror(problem.N, problem.LocationDistance);
   Mirror(problem.N, problem.FacilityFlow);
   return problem;
+}
+
+// Every change in a fresh table is that of the full cost of the problem as
+// it is, also where the exchanges see the symmetric part of one side
+// (halves of whole numbers, still exact).
+TEST(MakeExchangeTable, GivesWhatEachExchangeChangesInTheFullCost) {
+  std::mt19937 random(1);
+  for (int n = 2; n <= 9; ++n) {
+    FacilityProblem symmetric_distances = RandomProblem(n, random);
+    Mirror(n, symmetric_distances.LocationDistance);
+    FacilityProblem symmetric_flows = RandomProblem(n, random);
+    Mirror(n, symmetric_flows.FacilityFlow);
+    for (const FacilityProblem& original : {RandomProblem(n, random), symmetric_distances, symmetric_flows}) {
+      const Assignment P = RandomAssignment(n, random);
+      const ExchangeTable table = MakeExchangeTable(ForExchanges(original), P);
+      for (int r = 1; r < n; ++r) {
+        for (int s = r + 1; s <= n; ++s) {
+          Assignment exchanged = P;
+          std::swap(exchanged[r], exchanged[s]);
+          EXPECT_EQ(table.delta[r][s], FullCost(original, exchanged) - FullCost(original, P))
+              << "n " << n << ", pair " << r << ", " << s;
+        }
+      }
+    }
+  }
+}
+
+TEST(ForExchanges, IsSymmetricWhereEitherSideIs) {
+  std::mt19937 random(7);
+  const FacilityProblem asymmetric = RandomProblem(5, random);
+  FacilityProblem symmetric_distances = asymmetric;
+  Mirror(5, symmetric_distances.LocationDistance);
+  FacilityProblem symmetric_flows = asymmetric;
+  Mirror(5, symmetric_flows.FacilityFlow);
+  EXPECT_FALSE(Widen(asymmetric).symmetric);
+  EXPECT_FALSE(ForExchanges(asymmetric).symmetric);
+  EXPECT_FALSE(Widen(symmetric_distances).symmetric);
+  EXPECT_TRUE(ForExchanges(symmetric_distances).symmetric);
+  EXPECT_TRUE(ForExchanges(symmetric_flows).symmetric);
+  EXPECT_TRUE(Widen(Mirrored(asymmetric)).symmetric);
+  EXPECT_TRUE(Widen(Instance("nug12")).symmetric);
 }
 
 // Whole values keep every sum exact, so the table kept move by move must
@@ -68,41 +92,6 @@ TEST(ExchangeLocations, KeepsTheTableOfAFreshStart) {
       }
     }
   }
-}
-
-// With one side symmetric the exchanges see the other side's symmetric part
-// (halves of whole numbers, still exact), and every change stays the same.
-TEST(ForExchanges, MakesAProblemWithOneSymmetricSideSymmetric) {
-  std::mt19937 random(7);
-  for (int n = 2; n <= 8; ++n) {
-    FacilityProblem symmetric_distances = RandomProblem(n, random);
-    Mirror(n, symmetric_distances.LocationDistance);
-    FacilityProblem symmetric_flows = RandomProblem(n, random);
-    Mirror(n, symmetric_flows.FacilityFlow);
-    for (const FacilityProblem& original : {symmetric_distances, symmetric_flows}) {
-      const DoubleProblem problem = ForExchanges(original);
-      EXPECT_TRUE(problem.symmetric);
-      const Assignment P = RandomAssignment(n, random);
-      const ExchangeTable table = MakeExchangeTable(problem, P);
-      for (int r = 1; r < n; ++r) {
-        for (int s = r + 1; s <= n; ++s) {
-          Assignment exchanged = P;
-          std::swap(exchanged[r], exchanged[s]);
-          EXPECT_EQ(table.delta[r][s], FullCost(original, exchanged) - FullCost(original, P))
-              << "n " << n << ", pair " << r << ", " << s;
-        }
-      }
-    }
-  }
-  EXPECT_FALSE(ForExchanges(RandomProblem(5, random)).symmetric);
-}
-
-TEST(Widen, TellsSymmetricProblems) {
-  const FacilityProblem asymmetric = MakeProblem({{0, 1}, {2, 0}}, {{0, 3}, {3, 0}});
-  EXPECT_FALSE(Widen(asymmetric).symmetric);
-  EXPECT_FALSE(Widen(MakeProblem({{0, 1}, {1, 0}}, {{0, 3}, {4, 0}})).symmetric);
-  EXPECT_TRUE(Widen(Mirrored(asymmetric)).symmetric);
-  EXPECT_TRUE(Widen(Instance("nug12")).symmetric);
 }
 
 }  // namespace
