@@ -4,7 +4,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "facloc/full_cost.h"
 #include "facloc/problem_fixture.h"
 
 namespace facloc {
@@ -147,27 +149,36 @@ TEST(RunPass, ReachesALocalOptimumOnBenchmarkInstances) {
       EXPECT_LT(after.TC, before.TC) << "evaluation " << k;
     }
     const Evaluation& final_one = record.evaluations.back();
-    EXPECT_EQ(final_one.TC, ExactCost(problem, final_one.P));
+    EXPECT_EQ(final_one.TC, FullCost(problem, final_one.P));
     for (int a = 1; a < n; ++a) {
       for (int b = a + 1; b <= n; ++b) {
         Assignment exchanged = final_one.P;
         std::swap(exchanged[a], exchanged[b]);
-        EXPECT_GE(ExactCost(problem, exchanged), final_one.TC) << "exchange " << a << ", " << b;
+        EXPECT_GE(FullCost(problem, exchanged), final_one.TC) << "exchange " << a << ", " << b;
       }
     }
     EXPECT_GE(final_one.TC, KnownBest(name).value);
   }
 }
 
+// Read with the first matrix as the flows and the second as the distances,
+// every published solution costs what is published; facloc4's own total
+// agrees to the last digit where single precision holds the value.
 TEST(EvaluateAssignment, GivesThePublishedValueOfBenchmarkSolutions) {
-  for (const char* name : {"chr12a", "nug12", "nug15", "nug20", "tai12b", "tai20a"}) {
+  constexpr double kSinglePrecisionWhole = 1 << 24;
+  const std::vector<std::string> names = InstanceNames();
+  EXPECT_EQ(names.size(), 52u);
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const FacilityProblem problem = Instance(name);
     const KnownSolution best = KnownBest(name);
     PassWork work;
-    EXPECT_EQ(ExactCost(problem, best.P), best.value);
-    // tai12b's costs of some 4·10^7 are beyond the 24 bits of a float.
-    EXPECT_NEAR(EvaluateAssignment(problem, best.P, &work), best.value, best.value * 1e-6);
+    EXPECT_EQ(FullCost(problem, best.P), best.value);
+    const float total = EvaluateAssignment(problem, best.P, &work);
+    if (best.value < kSinglePrecisionWhole)
+      EXPECT_EQ(total, best.value);
+    else  // tai12b's costs of some 4·10^7 are beyond the 24 bits of a float
+      EXPECT_NEAR(total, best.value, best.value * 1e-6);
   }
 }
 

@@ -15,17 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file being read, a line at a time as its values are asked for.
-struct InputFile {
-  std::string_view name;
-  console::LineReader reader;
-};
-
 bool Open(const fs::path& work_dir, std::string_view name, InputFile* file, std::string* err) {
-  file->name = name;
-  if (file->reader.Open(console::HostPath(work_dir, name), err)) return true;
-  *err = std::string(name) + ": " + *err;
-  return false;
+  return OpenInputFile(console::HostPath(work_dir, name), name, file, err);
 }
 
 // "a", "a and b", "a, b and c".
@@ -38,12 +29,15 @@ std::string Listed(const std::vector<std::string>& names) {
   return text;
 }
 
-enum class ReadResult { kRead, kEnded, kFailed };
+}  // namespace
 
-// One read: `count` values from the next line that holds any, running over
-// further lines as needed; the rest of the last line is passed over. At the
-// end of the file *taken says how many values were read; a value that is
-// not a number or a line that cannot be read sets the message.
+bool OpenInputFile(const fs::path& path, std::string_view name, InputFile* file, std::string* err) {
+  file->name = name;
+  if (file->reader.Open(path, err)) return true;
+  *err = std::string(name) + ": " + *err;
+  return false;
+}
+
 ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std::string* err) {
   *taken = 0;
   std::string line;
@@ -89,6 +83,8 @@ bool ReadCount(InputFile& file, std::int32_t* n, std::string* err) {
   *n = static_cast<std::int32_t>(value);
   return true;
 }
+
+namespace {
 
 // The n × n values of a matrix in row order, `per_read` values to a read.
 bool ReadMatrix(InputFile& file, int n, int per_read, Matrix* m, std::string* err) {

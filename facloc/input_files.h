@@ -4,9 +4,12 @@
 // read, which may run over several lines, and ignore the rest of the line
 // where the row ends. Every file is read and checked before any is deleted.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "console/line_reader.h"
 #include "facloc/problem.h"
 
 namespace facloc {
@@ -21,6 +24,28 @@ inline constexpr char kCostFile[] = "b:cost.DAT";
 /// line) when a required file is missing, a file ends early, N is not a
 /// whole number from 1 to 20, or a value is not a number.
 bool ReadProblem(const std::filesystem::path& work_dir, FacilityProblem* problem, std::string* err);
+
+// The reads the files are made of, which the QAPLIB file shares.
+
+/// A file being read, a line at a time as its values are asked for.
+struct InputFile {
+  std::string_view name;
+  console::LineReader reader;
+};
+
+/// Opens `path` for reading; messages name the file `name`.
+bool OpenInputFile(const std::filesystem::path& path, std::string_view name, InputFile* file, std::string* err);
+
+enum class ReadResult { kRead, kEnded, kFailed };
+
+/// One read: `count` values from the next line that holds any, running over
+/// further lines as needed; the rest of the last line is passed over. At the
+/// end of the file *taken says how many values were read; a value that is
+/// not a number or a line that cannot be read sets the message.
+ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std::string* err);
+
+/// N as one read: a whole number from 1 to 20, else false with the message.
+bool ReadCount(InputFile& file, std::int32_t* n, std::string* err);
 
 /// Deletes the files the problem was read from, all or none: each is checked
 /// before any goes. False with a message naming the file that cannot be

@@ -5,7 +5,7 @@
 
 namespace facloc {
 
-Assignment OptimalAssignment(int n, const Matrix& c) {
+Assignment OptimalAssignment(int n, const DoubleMatrix& c) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   // Column 0 is the search's virtual start; row_of[j] is the row holding column j.
   std::vector<double> u(n + 1, 0.0), v(n + 1, 0.0);
@@ -22,7 +22,7 @@ Assignment OptimalAssignment(int n, const Matrix& c) {
       int next = 0;
       for (int j = 1; j <= n; ++j) {
         if (reached[j]) continue;
-        const double reduced = static_cast<double>(c[i][j]) - u[i] - v[j];
+        const double reduced = c[i][j] - u[i] - v[j];
         if (reduced < distance[j]) {
           distance[j] = reduced;
           previous[j] = column;
@@ -51,6 +51,13 @@ Assignment OptimalAssignment(int n, const Matrix& c) {
   Assignment p{};
   for (int j = 1; j <= n; ++j) p[row_of[j]] = j;
   return p;
+}
+
+Assignment OptimalAssignment(int n, const Matrix& c) {
+  DoubleMatrix wide{};
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) wide[i][j] = c[i][j];
+  return OptimalAssignment(n, wide);
 }
 
 }  // namespace facloc

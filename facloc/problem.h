@@ -12,6 +12,9 @@ inline constexpr int kMaxFacilities = 20;
 /// A square table of reals with indices 0..20.
 using Matrix = std::array<std::array<float, kMaxFacilities + 1>, kMaxFacilities + 1>;
 
+/// The same in double precision, for sums that single precision would round.
+using DoubleMatrix = std::array<std::array<double, kMaxFacilities + 1>, kMaxFacilities + 1>;
+
 /// P(i), the location given to facility i (or the column given to row i), indices 0..20.
 using Assignment = std::array<std::int32_t, kMaxFacilities + 1>;
 

@@ -1,17 +1,16 @@
 #include "facloc/problem_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
 
 #include "console/numbers.h"
+#include "facloc/full_cost.h"
+#include "facloc/qaplib_file.h"
 
 namespace facloc {
 namespace {
-
-std::filesystem::path TestData(std::string_view file) {
-  return std::filesystem::path(FACLOC_TESTDATA_DIR) / std::string(file);
-}
 
 std::ifstream Open(std::string_view file) {
   std::ifstream in(TestData(file));
@@ -20,6 +19,10 @@ std::ifstream Open(std::string_view file) {
 }
 
 }  // namespace
+
+std::filesystem::path TestData(std::string_view file) {
+  return std::filesystem::path(FACLOC_TESTDATA_DIR) / std::string(file);
+}
 
 Matrix MakeMatrix(Rows rows) {
   Matrix m{};
@@ -50,14 +53,19 @@ FacilityProblem MakeProblem(Rows distances, Rows flows, Rows costs) {
 }
 
 FacilityProblem Instance(std::string_view name) {
-  std::ifstream in = Open(std::string(name) + ".dat");
+  const std::string file = std::string(name) + ".dat";
   FacilityProblem problem;
-  in >> problem.N;
-  for (Matrix* m : {&problem.FacilityFlow, &problem.LocationDistance})
-    for (int i = 1; i <= problem.N; ++i)
-      for (int j = 1; j <= problem.N; ++j) in >> (*m)[i][j];
-  if (!in) throw std::runtime_error("bad test data " + std::string(name));
+  std::string err;
+  if (!ReadQaplibProblem(TestData(file), file, &problem, &err)) throw std::runtime_error("bad test data " + err);
   return problem;
+}
+
+std::vector<std::string> InstanceNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(TestData("")))
+    if (entry.path().extension() == ".dat") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 KnownSolution KnownBest(std::string_view name) {
@@ -70,14 +78,35 @@ KnownSolution KnownBest(std::string_view name) {
   return best;
 }
 
-double ExactCost(const FacilityProblem& problem, const Assignment& P) {
-  double cost = 0;
-  for (int i = 1; i <= problem.N; ++i) {
-    for (int j = 1; j <= problem.N; ++j)
-      cost += static_cast<double>(problem.FacilityFlow[i][j]) * problem.LocationDistance[P[i]][P[j]];
-    cost += problem.VariableCost[i][P[i]];
+FacilityProblem RandomProblem(int n, std::mt19937& random) {
+  constexpr int kLargestValue = 9;
+  std::uniform_int_distribution<int> value(0, kLargestValue);
+  FacilityProblem problem;
+  problem.N = n;
+  problem.HasCostFile = true;
+  for (Matrix* m : {&problem.LocationDistance, &problem.FacilityFlow, &problem.VariableCost})
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) (*m)[i][j] = static_cast<float>(value(random));
+  return problem;
+}
+
+Assignment RandomAssignment(int n, std::mt19937& random) {
+  Assignment p{};
+  for (int i = 1; i <= n; ++i) p[i] = i;
+  std::shuffle(p.begin() + 1, p.begin() + n + 1, random);
+  return p;
+}
+
+CostedAssignment EnumeratedOptimum(const FacilityProblem& problem) {
+  const DoubleProblem wide = Widen(problem);
+  Assignment p{};
+  for (int i = 1; i <= problem.N; ++i) p[i] = i;
+  CostedAssignment best{p, FullCost(wide, p)};
+  while (std::next_permutation(p.begin() + 1, p.begin() + problem.N + 1)) {
+    const double cost = FullCost(wide, p);
+    if (cost < best.cost) best = {p, cost};
   }
-  return cost;
+  return best;
 }
 
 void WriteInputFiles(const console::ScratchDir& dir, const FacilityProblem& problem) {

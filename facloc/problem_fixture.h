@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/script/rig.h"
 #include "facloc/problem.h"
+#include "facloc/tabu_search.h"
 
 namespace facloc {
 
@@ -23,9 +26,14 @@ Assignment MakeAssignment(std::initializer_list<int> locations);
 /// A problem of rows.size() facilities; without costs it has no cost file.
 FacilityProblem MakeProblem(Rows distances, Rows flows, Rows costs = {});
 
-/// A benchmark instance from testdata/NAME.dat: n, the flows, the
-/// distances; no variable costs.
+/// The path of testdata/FILE.
+std::filesystem::path TestData(std::string_view file);
+
+/// A benchmark instance from testdata/NAME.dat, read as --qaplib reads it.
 FacilityProblem Instance(std::string_view name);
+
+/// The names of the benchmark instances in testdata/, in order.
+std::vector<std::string> InstanceNames();
 
 /// The best known value of an instance (testdata/NAME.sln) and its assignment.
 struct KnownSolution {
@@ -34,8 +42,16 @@ struct KnownSolution {
 };
 KnownSolution KnownBest(std::string_view name);
 
-/// The flow cost plus variable cost of P, in double precision.
-double ExactCost(const FacilityProblem& problem, const Assignment& P);
+/// A problem of n facilities with small whole distances, flows and
+/// variable costs, not symmetric and with flows and distances on the
+/// diagonal, so that every term of the cost counts; exact in any precision.
+FacilityProblem RandomProblem(int n, std::mt19937& random);
+
+/// A random assignment of n facilities.
+Assignment RandomAssignment(int n, std::mt19937& random);
+
+/// A cheapest assignment, found by trying every one (n up to 8 or so).
+CostedAssignment EnumeratedOptimum(const FacilityProblem& problem);
 
 /// Writes the problem's input files into `dir`, one value per line (the
 /// costs a row per line), as "mac.DAT", "dist.DAT", "flow.DAT" and, when the

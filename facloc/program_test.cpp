@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "console/script/rig.h"
 #include "console/script/special_files.h"
+#include "facloc/improvement.h"
+#include "facloc/json_report.h"
 #include "facloc/problem_fixture.h"
 
 namespace facloc {
@@ -129,6 +134,143 @@ TEST(RunProgram, KeepsTheFilesWhenTheReportCannotBeWritten) {
   EXPECT_EQ(RunProgram(dir.path(), {}, broken, err), 1);
   EXPECT_EQ(err.str(), "facloc4: the report could not be written; the input files are kept\n");
   EXPECT_EQ(Contents(dir), before);
+}
+
+// The text of a run in `dir` with these options, which must succeed.
+std::string RunIn(const console::ScratchDir& dir, const Options& options) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunProgram(dir.path(), options, out, err), 0);
+  EXPECT_EQ(err.str(), "");
+  return out.str();
+}
+
+// The lines of `text` that start with `lead`.
+std::vector<std::string> LinesStarting(const std::string& text, std::string_view lead) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(lead)) lines.push_back(line);
+  return lines;
+}
+
+const FacilityProblem& WithCostFile() {
+  static const FacilityProblem problem = [] {
+    std::mt19937 random(6);
+    return RandomProblem(7, random);
+  }();
+  return problem;
+}
+
+TEST(RunProgram, ImproveAddsItsSectionAfterTheSameReport) {
+  struct Case {
+    const char* what;
+    FacilityProblem problem;
+  };
+  const Case cases[] = {
+      {"without a cost file", MakeProblem({{0, 3, 1}, {3, 0, 5}, {2, 5, 0}}, {{0, 1, 4}, {2, 0, 0}, {6, 1, 0}})},
+      {"with a cost file", WithCostFile()},
+      {"a benchmark instance", Instance("nug12")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string runs[2];
+    for (std::string& run : runs) {
+      console::ScratchDir dir;
+      WriteInputFiles(dir, c.problem);
+      run = RunIn(dir, {.improve_moves = kDefaultImprovementMoves});
+      EXPECT_TRUE(Contents(dir).empty());
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    const std::string report = Report(c.problem);
+    ASSERT_EQ(runs[0].substr(0, report.size()), report);
+    EXPECT_TRUE(runs[0].substr(report.size()).starts_with("\n\n\n     IMPROVED ASSIGNMENT : \n"));
+  }
+}
+
+// Without moves the improved assignment is the report's own final one, and
+// its full cost is the report's total.
+TEST(RunProgram, ImprovedCostOfTheFinalAssignmentIsTheReportsTotal) {
+  struct Case {
+    const char* what;
+    FacilityProblem problem;
+  };
+  const Case cases[] = {
+      {"flows and distances on the diagonal, asymmetric, with costs", WithCostFile()},
+      {"nug12", Instance("nug12")},
+      {"chr12a", Instance("chr12a")},
+      {"tai10b", Instance("tai10b")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console::ScratchDir dir;
+    WriteInputFiles(dir, c.problem);
+    const std::vector<std::string> totals = LinesStarting(RunIn(dir, {.improve_moves = 0}), "     TOTAL COST IS :");
+    ASSERT_EQ(totals.size(), c.problem.HasCostFile ? 3u : 2u);
+    EXPECT_EQ(totals.back(), totals[totals.size() - 2]);
+  }
+}
+
+TEST(RunProgram, QaplibReadsItsFileAndDeletesNothing) {
+  console::ScratchDir dir;
+  WriteInputFiles(dir, MakeProblem({{0, 3}, {3, 0}}, {{0, 1}, {2, 0}}, {{1, 5}, {4, 2}}));
+  std::filesystem::copy_file(TestData("nug12.dat"), dir.path() / "nug12.dat");
+  const auto before = Contents(dir);
+  const std::string expected = Report(Instance("nug12"));
+  for (const Options& options : {Options{.qaplib = "nug12.dat"}, Options{.keep = true, .qaplib = "nug12.dat"},
+                                 Options{.qaplib = (dir.path() / "nug12.dat").string()}}) {
+    EXPECT_EQ(RunIn(dir, options), expected);
+    EXPECT_EQ(Contents(dir), before);
+  }
+}
+
+TEST(RunProgram, QaplibAndJsonErrorsAreMessagesAndKeepEveryFile) {
+  console::ScratchDir dir;
+  dir.Write("bad.dat", {"2", "1 2 3 4 5 6 7"});
+  WriteInputFiles(dir, MakeProblem({{0, 3}, {3, 0}}, {{0, 1}, {2, 0}}));
+  const auto before = Contents(dir);
+  struct Case {
+    Options options;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{.qaplib = "none.dat"}, "facloc4: none.dat: cannot open: No such file or directory\n"},
+      {{.qaplib = "bad.dat", .json = true}, "facloc4: bad.dat: the file ends after line 2 with 7 of its 8 values\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunProgram(dir.path(), c.options, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), c.message);
+    EXPECT_EQ(Contents(dir), before);
+  }
+  console::ScratchDir empty;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunProgram(empty.path(), {.json = true}, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "facloc4: b:dist.DAT: cannot open: No such file or directory\n");
+}
+
+TEST(RunProgram, JsonReplacesTheReport) {
+  const FacilityProblem& problem = WithCostFile();
+  const Evaluation standing = StandingResult(RunHeuristic(problem));
+  const Improvement improvement = Improve(problem, standing.P, kDefaultImprovementMoves);
+  struct Case {
+    Options options;
+    const Improvement* improvement;
+  };
+  const Case cases[] = {
+      {{.json = true}, nullptr},
+      {{.improve_moves = kDefaultImprovementMoves, .json = true}, &improvement},
+  };
+  for (const Case& c : cases) {
+    console::ScratchDir dir;
+    WriteInputFiles(dir, problem);
+    std::ostringstream expected;
+    PrintJson(expected, problem.N, standing, c.improvement);
+    EXPECT_EQ(RunIn(dir, c.options), expected.str());
+    EXPECT_TRUE(Contents(dir).empty());
+  }
 }
 
 }  // namespace

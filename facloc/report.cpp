@@ -35,12 +35,17 @@ void PrintEvaluation(std::ostream& out, int n, const Evaluation& evaluation) {
   out << "     ASSOCIATED COST = " << CostField(evaluation.TC) << '\n';
 }
 
-void PrintFinal(std::ostream& out, int n, const Evaluation& evaluation) {
+// The facilities 1..n over their locations.
+void PrintLocations(std::ostream& out, int n, const Assignment& P) {
   Assignment facilities{};
   for (int i = 1; i <= n; ++i) facilities[i] = i;
-  out << "\n\n\n     FINAL ASSIGNMENT IS : \n";
   PrintLines(out, NumberLines("     FACILITY :", " --", facilities, n));
-  PrintLines(out, NumberLines("     LOCATION :", " --", evaluation.P, n));
+  PrintLines(out, NumberLines("     LOCATION :", " --", P, n));
+}
+
+void PrintFinal(std::ostream& out, int n, const Evaluation& evaluation) {
+  out << "\n\n\n     FINAL ASSIGNMENT IS : \n";
+  PrintLocations(out, n, evaluation.P);
   out << "\n\n\n     TOTAL COST IS :" << CostField(evaluation.TC) << '\n';
 }
 
@@ -63,7 +68,7 @@ std::vector<std::string> NumberLines(std::string_view lead, std::string_view sep
   return lines;
 }
 
-std::string CostField(float cost) { return console::FieldFormat(cost, "#######.##"); }
+std::string CostField(double cost) { return console::FieldFormat(cost, "#######.##"); }
 
 void PrintPass(std::ostream& out, int n, const PassRecord& record, bool second_pass) {
   if (second_pass) {
@@ -76,6 +81,17 @@ void PrintPass(std::ostream& out, int n, const PassRecord& record, bool second_p
 
 void PrintPhaseLine(std::ostream& out, int phase) {
   out << "\n" << std::string(15, ' ') << "THE SOLUTION IS DETERMINED BY PHASE NO." << Field3(phase) << '\n';
+}
+
+void PrintImprovement(std::ostream& out, int n, const Improvement& improvement) {
+  out << "\n\n\n     IMPROVED ASSIGNMENT : \n";
+  PrintLocations(out, n, improvement.P);
+  out << "\n\n\n     TOTAL COST IS :" << CostField(improvement.cost) << '\n';
+  out << "     LOWER BOUND IS :" << CostField(improvement.bound) << '\n';
+  if (improvement.optimal)
+    out << "     OPTIMAL\n";
+  else
+    out << "     GAP IS :" << CostField(improvement.gap_percent) << " %\n";
 }
 
 }  // namespace facloc

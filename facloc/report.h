@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "facloc/exchange_pass.h"
+#include "facloc/improvement.h"
 
 namespace facloc {
 
@@ -19,7 +20,7 @@ std::vector<std::string> NumberLines(std::string_view lead, std::string_view sep
                                      int n);
 
 /// A cost in 10 columns with 2 decimals, wider when it does not fit.
-std::string CostField(float cost);
+std::string CostField(double cost);
 
 /// The blocks of one pass: each evaluated assignment with its cost, then the
 /// final assignment; the second pass opens with its header and start.
@@ -27,5 +28,9 @@ void PrintPass(std::ostream& out, int n, const PassRecord& record, bool second_p
 
 /// The line that names the phase whose result stands.
 void PrintPhaseLine(std::ostream& out, int phase);
+
+/// The section --improve adds after the report: the improved assignment,
+/// its full cost, the lower bound, and the gap between them or OPTIMAL.
+void PrintImprovement(std::ostream& out, int n, const Improvement& improvement);
 
 }  // namespace facloc

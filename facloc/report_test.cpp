@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "facloc/full_cost.h"
 #include "facloc/problem_fixture.h"
 #include "facloc/program.h"
 
@@ -199,7 +200,29 @@ TEST(Report, BenchmarkCostsBeyondTenColumns) {
   while (std::getline(report, line))
     if (line.rfind("     TOTAL COST IS :", 0) == 0) total = line.substr(20);
   ASSERT_EQ(total.size(), 11u) << total;
-  EXPECT_NEAR(std::stod(total), ExactCost(problem, final_one.P), 1e-6 * ExactCost(problem, final_one.P));
+  EXPECT_NEAR(std::stod(total), FullCost(problem, final_one.P), 1e-6 * FullCost(problem, final_one.P));
+}
+
+TEST(PrintImprovement, ShowsTheAssignmentItsCostTheBoundAndTheGapOrOptimal) {
+  const std::string head =
+      "\n\n\n     IMPROVED ASSIGNMENT : \n"
+      "     FACILITY :  1 --  2 --  3 --\n"
+      "     LOCATION :  2 --  1 --  3 --\n"
+      "\n\n\n     TOTAL COST IS :     12.50\n";
+  struct Case {
+    Improvement improvement;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {{MakeAssignment({2, 1, 3}), 12.5, 10, 20, false},
+       "     LOWER BOUND IS :     10.00\n     GAP IS :     20.00 %\n"},
+      {{MakeAssignment({2, 1, 3}), 12.5, 12.5, 0, true}, "     LOWER BOUND IS :     12.50\n     OPTIMAL\n"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    PrintImprovement(out, 3, c.improvement);
+    EXPECT_EQ(out.str(), head + c.tail);
+  }
 }
 
 }  // namespace

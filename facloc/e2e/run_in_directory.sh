@@ -67,6 +67,47 @@ run
 [ -z "$out" ] || fail "stdout without the flow file: $out"
 [ "$(cd "$work" && md5sum MAC.DAT dist.DAT cost.DAT)" = "$before" ] || fail "input files changed"
 
+# A wrong option is refused before any file is touched.
+rm -f "$work"/*
+cp "$here"/line_of_five/*.DAT "$here"/line_of_five/*.dat "$work"/
+before=$(cd "$work" && md5sum ./*)
+set +e
+(cd "$work" && "$program" --improve=lots >"$capture/out" 2>"$capture/err")
+status=$?
+set -e
+[ "$status" = 2 ] || fail "exit status $status for a wrong --improve"
+grep -q "^Usage: facloc4" "$capture/err" || fail "no usage for a wrong --improve: $(cat "$capture/err")"
+[ ! -s "$capture/out" ] || fail "stdout for a wrong --improve: $(cat "$capture/out")"
+[ "$(cd "$work" && md5sum ./*)" = "$before" ] || fail "files changed by a refused command line"
+
+# --improve --json: one line of JSON instead of the report, the files gone as usual.
+run_with() {
+  set +e
+  (cd "$work" && "$program" "$@" >"$capture/out" 2>"$capture/err")
+  status=$?
+  set -e
+  out=$(cat "$capture/out")
+  err=$(cat "$capture/err")
+}
+run_with --improve --json
+[ "$status" = 0 ] || fail "exit status $status with --improve --json, stderr: $err"
+[ "$(wc -l <"$capture/out")" = 1 ] || fail "--json wrote more than one line: $out"
+case "$out" in
+  '{"n": 5, "assignment": ['*'"improved": {"assignment": ['*'"optimal": true}}') ;;
+  *) fail "--improve --json wrote: $out" ;;
+esac
+[ -z "$(ls "$work")" ] || fail "files left after --json: $(ls "$work" | tr '\n' ' ')"
+
+# --qaplib: the problem from that file alone; the four files stay untouched.
+cp "$here"/line_of_five/*.DAT "$here"/line_of_five/*.dat "$work"/
+printf '5\n0 0 0 0 10 0 0 0 0 0\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n0 1 2 3 4 1 0 1 2 3 2 1 0 1 2\n3 2 1 0 1 4 3 2 1 0\n' >"$work/line.txt"
+before=$(cd "$work" && md5sum ./*)
+run_with --qaplib line.txt --improve
+[ "$status" = 0 ] || fail "exit status $status with --qaplib, stderr: $err"
+grep -q "^     OPTIMAL" "$capture/out" || fail "--qaplib --improve found no optimum: $out"
+[ "$(cd "$work" && md5sum ./*)" = "$before" ] || fail "files changed by --qaplib"
+rm -f "$work"/*
+
 # Started in a directory that no longer exists: a message, not a crash.
 gone=$(mktemp -d)
 set +e

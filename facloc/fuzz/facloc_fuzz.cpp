@@ -1,7 +1,9 @@
-// Feeds arbitrary problems to the whole computation, which must always come
-// to an end, and arbitrary bytes as input files to the program, which must
-// either use and delete them all or keep them all.
+// Feeds arbitrary problems to the whole computation and its improvement,
+// which must always come to an end, arbitrary bytes as input files to the
+// program, which must either use and delete them all or keep them all, and
+// arbitrary bytes as a QAPLIB file.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +16,10 @@
 
 #include "console/script/rig.h"
 #include "facloc/asgnp.h"
+#include "facloc/full_cost.h"
+#include "facloc/improvement.h"
 #include "facloc/program.h"
+#include "facloc/qaplib_file.h"
 
 namespace {
 
@@ -56,6 +61,29 @@ void FuzzComputation(std::string_view data) {
   std::ostringstream out;
   facloc::Solve(problem, out);
   if (out.str().find("TOTAL COST IS :") == std::string::npos) std::abort();
+  // The improvement: a permutation again, never dearer than its start, with
+  // a gap that is a share of the cost.
+  constexpr std::int64_t kMoves = 50;
+  const facloc::Improvement improvement = facloc::Improve(problem, p, kMoves);
+  std::fill(seen.begin(), seen.end(), false);
+  for (int i = 1; i <= problem.N; ++i) {
+    if (improvement.P[i] < 1 || improvement.P[i] > problem.N || seen[improvement.P[i]]) std::abort();
+    seen[improvement.P[i]] = true;
+  }
+  if (improvement.cost > facloc::FullCost(problem, p)) std::abort();
+  constexpr double kLargestGap = 200;
+  if (!(improvement.gap_percent >= 0 && improvement.gap_percent <= kLargestGap)) std::abort();
+}
+
+// Arbitrary bytes as a QAPLIB file: read, or refused with a message.
+void FuzzQaplibFile(std::string_view data) {
+  console::ScratchDir dir;
+  dir.Write("p.dat", {std::string(data)});
+  facloc::FacilityProblem problem;
+  std::string err;
+  const bool read = facloc::ReadQaplibProblem(dir.path() / "p.dat", "p.dat", &problem, &err);
+  if (read == !err.empty()) std::abort();
+  if (read && (problem.N < 1 || problem.N > facloc::kMaxFacilities)) std::abort();
 }
 
 void FuzzInputFiles(std::string_view data) {
@@ -86,9 +114,15 @@ void FuzzInputFiles(std::string_view data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view data(reinterpret_cast<const char*>(bytes + 1), size - 1);
-  if (bytes[0] % 2 == 0)
-    FuzzComputation(data);
-  else
-    FuzzInputFiles(data.substr(0, 8192));
+  switch (bytes[0] % 3) {
+    case 0:
+      FuzzComputation(data);
+      break;
+    case 1:
+      FuzzInputFiles(data.substr(0, 8192));
+      break;
+    default:
+      FuzzQaplibFile(data.substr(0, 8192));
+  }
   return 0;
 }

@@ -1,0 +1,98 @@
+#include "facloc/options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "facloc/improvement.h"
+
+namespace facloc {
+namespace {
+
+std::variant<Options, int> Read(const std::vector<const char*>& args, std::string* out, std::string* err) {
+  std::ostringstream out_stream, err_stream;
+  auto result = ReadOptions(args, out_stream, err_stream);
+  *out = out_stream.str();
+  *err = err_stream.str();
+  return result;
+}
+
+TEST(ReadOptions, TakesEachOption) {
+  struct Case {
+    std::vector<const char*> args;
+    bool keep;
+    std::optional<std::int64_t> moves;
+    std::optional<std::string> qaplib;
+    bool json;
+  };
+  const Case cases[] = {
+      {{}, false, std::nullopt, std::nullopt, false},
+      {{"--keep"}, true, std::nullopt, std::nullopt, false},
+      {{"--improve"}, false, kDefaultImprovementMoves, std::nullopt, false},
+      {{"--improve=0"}, false, 0, std::nullopt, false},
+      {{"--improve=250000", "--json"}, false, 250000, std::nullopt, true},
+      {{"--improve=1000000000"}, false, 1000000000, std::nullopt, false},
+      {{"--qaplib", "nug12.dat"}, false, std::nullopt, "nug12.dat", false},
+      {{"--qaplib=dir/x y.dat", "--keep"}, true, std::nullopt, "dir/x y.dat", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "none" : c.args.front());
+    std::string out, err;
+    const auto result = Read(c.args, &out, &err);
+    ASSERT_TRUE(std::holds_alternative<Options>(result)) << err;
+    const Options& options = std::get<Options>(result);
+    EXPECT_EQ(options.keep, c.keep);
+    EXPECT_EQ(options.improve_moves, c.moves);
+    EXPECT_EQ(options.qaplib, c.qaplib);
+    EXPECT_EQ(options.json, c.json);
+    EXPECT_EQ(out + err, "");
+  }
+}
+
+TEST(ReadOptions, RefusesAWrongLineWithStatusTwo) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--fast"}, "facloc4: unknown option '--fast'\n"},
+      {{"--json=yes"}, "facloc4: option '--json' takes no value\n"},
+      {{"--qaplib"}, "facloc4: option '--qaplib' needs a value\n"},
+      {{"--qaplib="}, "facloc4: --qaplib needs a file name\n"},
+      {{"nug12.dat"}, "facloc4: unexpected argument 'nug12.dat'\n"},
+      {{"--improve=many"}, "facloc4: --improve=many: ITERATIONS must be a whole number from 0 to 1000000000\n"},
+      {{"--improve=-5"}, "facloc4: --improve=-5: ITERATIONS must be a whole number from 0 to 1000000000\n"},
+      {{"--improve="}, "facloc4: --improve=: ITERATIONS must be a whole number from 0 to 1000000000\n"},
+      {{"--improve=1000000001"},
+       "facloc4: --improve=1000000001: ITERATIONS must be a whole number from 0 to 1000000000\n"},
+      {{"--improve=99999999999999999999"},
+       "facloc4: --improve=99999999999999999999: ITERATIONS must be a whole number from 0 to 1000000000\n"},
+      {{"--improve=12 ", "--keep"}, "facloc4: --improve=12 : ITERATIONS must be a whole number from 0 to 1000000000\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    std::string out, err;
+    const auto result = Read(c.args, &out, &err);
+    ASSERT_TRUE(std::holds_alternative<int>(result));
+    EXPECT_EQ(std::get<int>(result), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1), c.reason);
+    EXPECT_NE(err.find("Usage: facloc4"), std::string::npos);
+  }
+}
+
+TEST(ReadOptions, HelpNamesEveryOptionAndTheDefaultEffort) {
+  std::string out, err;
+  const auto result = Read({"--help"}, &out, &err);
+  ASSERT_TRUE(std::holds_alternative<int>(result));
+  EXPECT_EQ(std::get<int>(result), 0);
+  for (const std::string& word :
+       std::vector<std::string>{"--improve[=ITERATIONS]", "--qaplib FILE", "--json", "--keep", "--help", "--version",
+                                std::to_string(kDefaultImprovementMoves)})
+    EXPECT_NE(out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace facloc

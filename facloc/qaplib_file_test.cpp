@@ -1,0 +1,88 @@
+#include "facloc/qaplib_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/script/rig.h"
+#include "facloc/problem_fixture.h"
+
+namespace facloc {
+namespace {
+
+bool Read(const std::vector<std::string>& lines, FacilityProblem* problem, std::string* err) {
+  console::ScratchDir dir;
+  dir.Write("p.dat", lines);
+  return ReadQaplibProblem(dir.path() / "p.dat", "p.dat", problem, err);
+}
+
+TEST(ReadQaplibProblem, TakesTheValuesWhereverTheLinesBreak) {
+  // n = 2, A = 1 2 / 3 4 (the flows), B = 5 6 / 7 8 (the distances).
+  const std::vector<std::string> layouts[] = {
+      {"2", "", "1 2", "3 4", "", "5 6", "7 8"},   {"2 1 2 3 4 5 6 7 8"},
+      {"  2", "1", "2 3", "4 5 6 7", "", "8", ""}, {"2,1,2,3,4", "\t5  6\t7 8   "},
+      {"2.0", "1e0 2 3 4", "5 6 7 8", "\x1a"},
+  };
+  for (const auto& lines : layouts) {
+    SCOPED_TRACE(lines.front());
+    FacilityProblem problem;
+    std::string err;
+    ASSERT_TRUE(Read(lines, &problem, &err)) << err;
+    EXPECT_EQ(problem.N, 2);
+    EXPECT_EQ(problem.FacilityFlow, MakeMatrix({{1, 2}, {3, 4}}));
+    EXPECT_EQ(problem.LocationDistance, MakeMatrix({{5, 6}, {7, 8}}));
+    EXPECT_EQ(problem.VariableCost, Matrix{});
+    EXPECT_FALSE(problem.HasCostFile);
+  }
+}
+
+TEST(ReadQaplibProblem, NamesTheFileAndThePlaceOfAnError) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, "p.dat: the file holds no number of facilities"},
+      {{"", "  "}, "p.dat: the file holds no number of facilities"},
+      {{"21"}, "p.dat: line 1: the number of facilities must be a whole number from 1 to 20, not 21"},
+      {{"", "0 1 2"}, "p.dat: line 2: the number of facilities must be a whole number from 1 to 20, not 0"},
+      {{"1.5"}, "p.dat: line 1: the number of facilities must be a whole number from 1 to 20, not 1.5"},
+      {{"2", "1 2 3 4", "5 x 7 8"}, "p.dat: line 3: \"x\" is not a number"},
+      {{"2", "1 2 3 4", "5 6 7"}, "p.dat: the file ends after line 3 with 7 of its 8 values"},
+      {{"2", "1 2 3 4", "5 6 7 8 9"}, "p.dat: line 3: a value after the 8 values of the two 2 x 2 matrices"},
+      {{"2", "1 2 3 4", "5 6 7 8", "", "0"}, "p.dat: line 5: a value after the 8 values of the two 2 x 2 matrices"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    FacilityProblem problem;
+    std::string err;
+    EXPECT_FALSE(Read(c.lines, &problem, &err));
+    EXPECT_EQ(err, c.message);
+  }
+}
+
+TEST(ReadQaplibProblem, RefusesWhatIsNoFileOfItsOwn) {
+  console::ScratchDir dir;
+  std::filesystem::create_directory(dir.path() / "sub");
+  const std::string big(std::size_t{1} << 20, ' ');
+  dir.Write("big.dat", {"1 1 1", big});
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"gone.dat", "gone.dat: cannot open: No such file or directory"},
+      {"sub", "sub: not a plain file"},
+      {"big.dat", "big.dat: line 2 is longer than 65536 characters"},
+  };
+  for (const Case& c : cases) {
+    FacilityProblem problem;
+    std::string err;
+    EXPECT_FALSE(ReadQaplibProblem(dir.path() / c.name, c.name, &problem, &err));
+    EXPECT_EQ(err, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace facloc

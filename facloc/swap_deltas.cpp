@@ -1,0 +1,151 @@
+#include "facloc/swap_deltas.h"
+
+#include <array>
+#include <utility>
+
+namespace facloc {
+namespace {
+
+using Row = std::array<double, kMaxFacilities + 1>;
+
+// Δ(k, x) for every k at once, into row[k]: the pairs that facility x is in.
+// The sums run over whole rows of the tables (zero beyond n) so that their
+// fixed length lets the compiler use vector instructions; what they leave in
+// row[k] for k = x or k > n is never read.
+void PairsWith(const DoubleProblem& problem, const ExchangeTable& table, int x, Row& row) {
+  const int n = problem.n;
+  const DoubleMatrix& D = problem.D;
+  const DoubleMatrix& F = problem.F;
+  const DoubleMatrix& V = problem.V;
+  const DoubleMatrix& placed = table.placed;
+  const DoubleMatrix& placed_t = table.placed_transposed;
+  const Assignment& p = table.P;
+  const int px = p[x];
+  row.fill(0);
+  for (int m = 1; m <= n; ++m) {
+    if (m == x) continue;
+    const Row& flows_from_m = F[m];
+    const Row& flows_to_m = problem.F_transposed[m];
+    const Row& from_m = placed[m];
+    const Row& to_m = placed_t[m];
+    const double f_mx = F[m][x], f_xm = F[x][m], d_mx = placed[m][x], d_xm = placed[x][m];
+    if (problem.symmetric) {
+      for (int k = 0; k <= kMaxFacilities; ++k) row[k] += (flows_from_m[k] - f_mx) * (d_mx - from_m[k]);
+    } else {
+      for (int k = 0; k <= kMaxFacilities; ++k)
+        row[k] += (flows_from_m[k] - f_mx) * (d_mx - from_m[k]) + (flows_to_m[k] - f_xm) * (d_xm - to_m[k]);
+    }
+  }
+  // Symmetric, the two terms are equal; doubling is exact, so the sums are
+  // the same to the last bit.
+  if (problem.symmetric)
+    for (double& sum : row) sum *= 2;
+  for (int k = 1; k <= n; ++k) {
+    if (k == x) continue;
+    const int pk = p[k];
+    // The sum above also took the terms of m = k, which the exchange of k
+    // and x does not have in that form.
+    row[k] -= (F[k][k] - F[k][x]) * (placed[k][x] - placed[k][k]) + (F[k][k] - F[x][k]) * (placed[x][k] - placed[k][k]);
+    row[k] += V[k][px] + V[x][pk] - V[k][pk] - V[x][px] + (F[k][k] - F[x][x]) * (D[px][px] - D[pk][pk]) +
+              (F[k][x] - F[x][k]) * (D[px][pk] - D[pk][px]);
+  }
+}
+
+// m replaced by (m + mᵀ) / 2.
+void MakeSymmetric(int n, DoubleMatrix& m) {
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j < i; ++j) m[i][j] = m[j][i] = (m[i][j] + m[j][i]) / 2;
+}
+
+void Place(const DoubleProblem& problem, ExchangeTable& table) {
+  for (int i = 1; i <= problem.n; ++i) {
+    for (int j = 1; j <= problem.n; ++j) {
+      table.placed[i][j] = problem.D[table.P[i]][table.P[j]];
+      table.placed_transposed[j][i] = table.placed[i][j];
+    }
+  }
+}
+
+}  // namespace
+
+DoubleProblem ForExchanges(const FacilityProblem& problem) {
+  DoubleProblem wide = Widen(problem);
+  const int n = wide.n;
+  if (wide.symmetric) return wide;
+  if (IsSymmetric(n, wide.D)) {
+    MakeSymmetric(n, wide.F);
+    wide.F_transposed = wide.F;
+  } else if (IsSymmetric(n, wide.F)) {
+    MakeSymmetric(n, wide.D);
+  } else {
+    return wide;
+  }
+  wide.symmetric = true;
+  return wide;
+}
+
+double SwapDelta(const DoubleProblem& problem, const Assignment& P, int r, int s) {
+  const DoubleMatrix& D = problem.D;
+  const DoubleMatrix& F = problem.F;
+  const DoubleMatrix& V = problem.V;
+  const int pr = P[r], ps = P[s];
+  double delta = V[r][ps] + V[s][pr] - V[r][pr] - V[s][ps];
+  delta += (F[r][r] - F[s][s]) * (D[ps][ps] - D[pr][pr]) + (F[r][s] - F[s][r]) * (D[ps][pr] - D[pr][ps]);
+  for (int k = 1; k <= problem.n; ++k) {
+    if (k == r || k == s) continue;
+    const int pk = P[k];
+    delta += (F[k][r] - F[k][s]) * (D[pk][ps] - D[pk][pr]) + (F[r][k] - F[s][k]) * (D[ps][pk] - D[pr][pk]);
+  }
+  return delta;
+}
+
+ExchangeTable MakeExchangeTable(const DoubleProblem& problem, const Assignment& P) {
+  ExchangeTable table;
+  table.P = P;
+  Place(problem, table);
+  for (int r = 1; r < problem.n; ++r)
+    for (int s = r + 1; s <= problem.n; ++s) table.delta[r][s] = SwapDelta(problem, P, r, s);
+  return table;
+}
+
+void ExchangeLocations(const DoubleProblem& problem, int r, int s, ExchangeTable* table) {
+  const int n = problem.n;
+  const DoubleMatrix& F = problem.F;
+  Assignment& p = table->P;
+  DoubleMatrix& placed = table->placed;
+  DoubleMatrix& placed_t = table->placed_transposed;
+  std::swap(p[r], p[s]);
+  std::swap(placed[r], placed[s]);
+  std::swap(placed_t[r], placed_t[s]);
+  for (int k = 1; k <= n; ++k) {
+    std::swap(placed[k][r], placed[k][s]);
+    std::swap(placed_t[k][r], placed_t[k][s]);
+  }
+  // For a pair (u, v) apart from r and s only the terms of the flows
+  // between u or v and r or s change, by (a(u) - a(v))·(b(u) - b(v)) +
+  // (c(u) - c(v))·(e(u) - e(v)). The loops also pass over the pairs with r
+  // or s, which are then worked out afresh.
+  Row a{}, b{}, c{}, e{};
+  for (int u = 1; u <= n; ++u) {
+    a[u] = F[r][u] - F[s][u];
+    b[u] = placed[s][u] - placed[r][u];
+    c[u] = F[u][r] - F[u][s];
+    e[u] = placed[u][s] - placed[u][r];
+  }
+  DoubleMatrix& delta = table->delta;
+  for (int u = 1; u < n; ++u) {
+    if (problem.symmetric) {
+      for (int v = u + 1; v <= n; ++v) delta[u][v] += 2 * ((a[u] - a[v]) * (b[u] - b[v]));
+    } else {
+      for (int v = u + 1; v <= n; ++v) delta[u][v] += (a[u] - a[v]) * (b[u] - b[v]) + (c[u] - c[v]) * (e[u] - e[v]);
+    }
+  }
+  for (const int x : {r, s}) {
+    Row row;
+    PairsWith(problem, *table, x, row);
+    for (int k = 1; k < x; ++k) delta[k][x] = row[k];
+    for (int k = x + 1; k <= n; ++k) delta[x][k] = row[k];
+  }
+}
+
+}  // namespace facloc

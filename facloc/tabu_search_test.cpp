@@ -1,0 +1,88 @@
+#include "facloc/tabu_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
+
+#include "facloc/exchange_pass.h"
+#include "facloc/full_cost.h"
+#include "facloc/problem_fixture.h"
+
+namespace facloc {
+namespace {
+
+constexpr double kNoBound = -std::numeric_limits<double>::infinity();
+
+bool IsPermutation(int n, const Assignment& P) {
+  Assignment sorted = P;
+  std::sort(sorted.begin() + 1, sorted.begin() + n + 1);
+  for (int i = 1; i <= n; ++i)
+    if (sorted[i] != i) return false;
+  return true;
+}
+
+TEST(RobustTabuSearch, FindsTheOptimumOfSmallProblems) {
+  constexpr int kMoves = 2000;
+  std::mt19937 random(4);
+  for (int n = 1; n <= 8; ++n) {
+    for (int k = 0; k < 3; ++k) {
+      const FacilityProblem problem = RandomProblem(n, random);
+      const CostedAssignment found = RobustTabuSearch(problem, RandomAssignment(n, random), kMoves, kNoBound);
+      EXPECT_EQ(found.cost, EnumeratedOptimum(problem).cost) << "n " << n << ", problem " << k;
+    }
+  }
+}
+
+TEST(RobustTabuSearch, GivesTheSameBetterAssignmentEveryTime) {
+  constexpr int kMoves = 3000;
+  for (const char* name : {"nug12", "chr12a", "tai12b"}) {
+    SCOPED_TRACE(name);
+    const FacilityProblem problem = Instance(name);
+    const Assignment start = RunPass(problem).evaluations.back().P;
+    const CostedAssignment first = RobustTabuSearch(problem, start, kMoves, kNoBound);
+    const CostedAssignment second = RobustTabuSearch(problem, start, kMoves, kNoBound);
+    EXPECT_EQ(first.P, second.P);
+    EXPECT_EQ(first.cost, second.cost);
+    EXPECT_TRUE(IsPermutation(problem.N, first.P));
+    EXPECT_EQ(first.cost, FullCost(problem, first.P));
+    EXPECT_LT(first.cost, FullCost(problem, start));
+    EXPECT_GE(first.cost, KnownBest(name).value);
+  }
+}
+
+TEST(RobustTabuSearch, KeepsTheStartWhenItMayNotSearch) {
+  const FacilityProblem nug12 = Instance("nug12");
+  const Assignment start = RunPass(nug12).evaluations.back().P;
+  const double start_cost = FullCost(nug12, start);
+  struct Case {
+    const char* what;
+    FacilityProblem problem;
+    Assignment start;
+    std::int64_t moves;
+    double enough;
+  };
+  const Case cases[] = {
+      {"a single facility", MakeProblem({{3}}, {{2}}, {{5}}), MakeAssignment({1}), 100, kNoBound},
+      {"no moves", nug12, start, 0, kNoBound},
+      {"the start is good enough", nug12, start, 100, start_cost},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CostedAssignment found = RobustTabuSearch(c.problem, c.start, c.moves, c.enough);
+    EXPECT_EQ(found.P, c.start);
+    EXPECT_EQ(found.cost, FullCost(c.problem, c.start));
+  }
+}
+
+TEST(RobustTabuSearch, TakesTheOnlyExchangeOfTwoFacilities) {
+  // Both assignments have the flow cost 8; the exchange saves the variable costs of 20.
+  const FacilityProblem problem = MakeProblem({{0, 4}, {4, 0}}, {{0, 1}, {1, 0}}, {{10, 0}, {0, 10}});
+  const CostedAssignment found = RobustTabuSearch(problem, MakeAssignment({1, 2}), 10, kNoBound);
+  EXPECT_EQ(found.P, MakeAssignment({2, 1}));
+  EXPECT_EQ(found.cost, 8);
+}
+
+}  // namespace
+}  // namespace facloc
