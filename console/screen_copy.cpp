@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "console/pending_file.h"
 #include "console/screen_svg.h"
 #include "console/screen_text.h"
 
@@ -52,11 +53,13 @@ std::optional<int> NextNumber(const fs::path& dir) {
 }
 
 // Creates `path`, which must not exist yet, with `body` on the disk; on any
-// failure the file is removed again.
+// failure, or a signal that ends the program meanwhile, the file is removed
+// again. It is noted for the signal only once it is ours, so that a file of
+// that name made by someone else is never removed.
 bool WriteNewFile(const fs::path& path, std::string_view body) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = true;
+  bool ok = NotePendingFile(path.native());
   while (ok && !body.empty()) {
     const ssize_t n = write(fd, body.data(), body.size());
     if (n < 0 && errno == EINTR) continue;
@@ -66,6 +69,7 @@ bool WriteNewFile(const fs::path& path, std::string_view body) {
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   if (!ok) unlink(path.c_str());
+  ClearPendingFile();
   return ok;
 }
 
