@@ -9,21 +9,7 @@ work=$(mktemp -d)
 capture=$(mktemp -d)
 trap 'rm -rf "$work" "$capture"' EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# run ARGS...: runs the program in $work without a terminal; sets status,
-# out and err.
-run() {
-  set +e
-  (cd "$work" && env -u TERM "$program" "$@" </dev/null >"$capture/out" 2>"$capture/err")
-  status=$?
-  set -e
-  out=$(cat "$capture/out")
-  err=$(cat "$capture/err")
-}
+. "$(dirname "$0")/../../console/script/capture.sh"
 
 # The published matrix, straight from its file.
 run --batch --matrix "$testdata/5x7_King_Nakornchai(1982)[Figure-1a].txt" --percentage .5

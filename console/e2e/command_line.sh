@@ -10,51 +10,44 @@ input=$3  # a folder of the program's input files
 shift 3
 known=("$@")  # options of the program's own, which a bad argument beside them must not run
 name=$(basename "$program")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$input" "$work/in"
-
-fail() {
-  echo "FAIL: $name $*" >&2
-  exit 1
-}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp -r "$input" "$scratch/in"
+work=$scratch/in
+capture=$scratch
+. "$(dirname "$0")/../script/capture.sh"
 
 # Every file and folder with its size, modification time and contents.
 snapshot() {
-  (cd "$work/in" && find . -print0 | sort -z | xargs -0 stat -c '%n %F %s %y' &&
+  (cd "$work" && find . -print0 | sort -z | xargs -0 stat -c '%n %F %s %y' &&
     find . -type f -print0 | sort -z | xargs -0 sha256sum)
 }
 before=$(snapshot)
 
-# run ARGS...: sets status, out and err.
-run() {
-  set +e
-  (cd "$work/in" && "$program" "$@" </dev/null >"$work/out" 2>"$work/err")
-  status=$?
-  set -e
-  out=$(cat "$work/out")
-  err=$(cat "$work/err")
-  [ "$(snapshot)" = "$before" ] || fail "$*: the folder changed: $(diff <(echo "$before") <(snapshot))"
+# checked ARGS...: runs the program, which must leave its folder as it was.
+checked() {
+  run "$@"
+  [ "$(snapshot)" = "$before" ] || fail "$name $*: the folder changed: $(diff <(echo "$before") <(snapshot))"
 }
 
-run --help
-[ "$status" = 0 ] || fail "--help: status $status"
-[ "${out%%$'\n'*}" = "Usage: $name [OPTION]..." ] || fail "--help: $out"
-[ -z "$err" ] || fail "--help: stderr $err"
+checked --help
+[ "$status" = 0 ] || fail "$name --help: status $status"
+[ "${out%%$'\n'*}" = "Usage: $name [OPTION]..." ] || fail "$name --help: $out"
+[ -z "$err" ] || fail "$name --help: stderr $err"
 usage=$out
 
-run --version
-[ "$status" = 0 ] || fail "--version: status $status"
-[ "$out" = "$name $version" ] || fail "--version: $out"
-[ -z "$err" ] || fail "--version: stderr $err"
+checked --version
+[ "$status" = 0 ] || fail "$name --version: status $status"
+[ "$out" = "$name $version" ] || fail "$name --version: $out"
+[ -z "$err" ] || fail "$name --version: stderr $err"
 
 refused() {  # REASON ARGS...: the line is refused with REASON and the usage
   local reason=$1
   shift
-  run "$@"
-  [ "$status" = 2 ] || fail "$*: status $status"
-  [ -z "$out" ] || fail "$*: stdout $out"
-  [ "$err" = "$name: $reason"$'\n'"$usage" ] || fail "$*: stderr $err"
+  checked "$@"
+  [ "$status" = 2 ] || fail "$name $*: status $status"
+  [ -z "$out" ] || fail "$name $*: stdout $out"
+  [ "$err" = "$name: $reason"$'\n'"$usage" ] || fail "$name $*: stderr $err"
 }
 refused "unknown option '--bogus'" --bogus
 refused "unknown option '--bogus'" --help --bogus

@@ -9,21 +9,7 @@ work=$(mktemp -d)
 capture=$(mktemp -d)
 trap 'rm -rf "$work" "$capture"' EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# run: starts the program in $work; sets status, out and err, and leaves
-# standard output byte for byte in $capture/out.
-run() {
-  set +e
-  (cd "$work" && "$program" >"$capture/out" 2>"$capture/err")
-  status=$?
-  set -e
-  out=$(cat "$capture/out")
-  err=$(cat "$capture/err")
-}
+. "$here/../../console/script/capture.sh"
 
 # A report that cannot be written leaves the input in place.
 if [ -w /dev/full ]; then
@@ -71,25 +57,14 @@ run
 rm -f "$work"/*
 cp "$here"/line_of_five/*.DAT "$here"/line_of_five/*.dat "$work"/
 before=$(cd "$work" && md5sum ./*)
-set +e
-(cd "$work" && "$program" --improve=lots >"$capture/out" 2>"$capture/err")
-status=$?
-set -e
+run --improve=lots
 [ "$status" = 2 ] || fail "exit status $status for a wrong --improve"
 grep -q "^Usage: facloc4" "$capture/err" || fail "no usage for a wrong --improve: $(cat "$capture/err")"
 [ ! -s "$capture/out" ] || fail "stdout for a wrong --improve: $(cat "$capture/out")"
 [ "$(cd "$work" && md5sum ./*)" = "$before" ] || fail "files changed by a refused command line"
 
 # --improve --json: one line of JSON instead of the report, the files gone as usual.
-run_with() {
-  set +e
-  (cd "$work" && "$program" "$@" >"$capture/out" 2>"$capture/err")
-  status=$?
-  set -e
-  out=$(cat "$capture/out")
-  err=$(cat "$capture/err")
-}
-run_with --improve --json
+run --improve --json
 [ "$status" = 0 ] || fail "exit status $status with --improve --json, stderr: $err"
 [ "$(wc -l <"$capture/out")" = 1 ] || fail "--json wrote more than one line: $out"
 case "$out" in
@@ -102,7 +77,7 @@ esac
 cp "$here"/line_of_five/*.DAT "$here"/line_of_five/*.dat "$work"/
 printf '5\n0 0 0 0 10 0 0 0 0 0\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n0 1 2 3 4 1 0 1 2 3 2 1 0 1 2\n3 2 1 0 1 4 3 2 1 0\n' >"$work/line.txt"
 before=$(cd "$work" && md5sum ./*)
-run_with --qaplib line.txt --improve
+run --qaplib line.txt --improve
 [ "$status" = 0 ] || fail "exit status $status with --qaplib, stderr: $err"
 grep -q "^     OPTIMAL" "$capture/out" || fail "--qaplib --improve found no optimum: $out"
 [ "$(cd "$work" && md5sum ./*)" = "$before" ] || fail "files changed by --qaplib"
