@@ -20,11 +20,14 @@ e2e_fail() {
   exit 1
 }
 
-# e2e_start COLS ROWS WORKDIR PROGRAM: runs PROGRAM in WORKDIR; when it ends
-# the wrapper prints the mark "e2e-end" in whatever colours the program left,
-# writes the terminal modes to $E2E_DIR/stty and the status to $E2E_DIR/status.
+# e2e_start COLS ROWS WORKDIR PROGRAM [ARGS...]: runs PROGRAM with ARGS in
+# WORKDIR; when it ends the wrapper prints the mark "e2e-end" in whatever
+# colours the program left, writes the terminal modes to $E2E_DIR/stty and
+# the status to $E2E_DIR/status.
 e2e_start() {
-  local cols=$1 rows=$2 workdir=$3 program=$4
+  local cols=$1 rows=$2 workdir=$3 command
+  shift 3
+  command=$(printf '%q ' "$@")
   # A server of its own each time: a new session on the socket of one just
   # killed can meet that server while it is still going away.
   E2E_SOCKET="e2e_$$_${RANDOM}_${#E2E_SOCKETS[@]}"
@@ -32,7 +35,7 @@ e2e_start() {
   rm -f "$E2E_DIR/status" "$E2E_DIR/stty"
   # The wrapper shell outlives a Ctrl+C so it can record what the program left.
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x "$cols" -y "$rows" -c "$workdir" \
-    "trap : INT; TERM=xterm; export TERM; '$program'; s=\$?; printf e2e-end; echo \$s > '$E2E_DIR/status'; stty -a > '$E2E_DIR/stty'; sleep 60"
+    "trap : INT; TERM=xterm; export TERM; $command; s=\$?; printf e2e-end; echo \$s > '$E2E_DIR/status'; stty -a > '$E2E_DIR/stty'; sleep 60"
   tmux -L "$E2E_SOCKET" set-option -g status off >/dev/null
 }
 

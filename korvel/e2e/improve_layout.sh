@@ -7,16 +7,12 @@
 # the improved layout from the main menu, sees it with its score, and has
 # 6 refused like any other choice beyond 5.
 set -euo pipefail
-program=$(realpath "$1")
+program=$1
 plant=$2  # the plant's saved input (a DATA folder)
 . "$(dirname "$0")/../../console/script/e2e.sh"
 . "$(dirname "$0")/korvel_steps.sh"
 work=$(mktemp -d)
 cp -r "$plant/DATA" "$work/"
-# The pane runs one program without arguments: a wrapper gives it the option.
-improving="$work/korvel3-improve"
-printf '#!/bin/sh\nexec "%s" --improve "$@"\n' "$program" > "$improving"
-chmod +x "$improving"
 
 expect_improved() {
   e2e_expect_row 4 "  1  4 4 3 3 3 3 3"
@@ -35,7 +31,7 @@ leave_modifications() {
 }
 
 # The first run, with --improve.
-main_menu "$work" "$improving"
+main_menu "$work" "$program" --improve
 reuse_to_layout
 e2e_expect_row 20 " The  S C O R E  for the above LAYOUT = 1"
 e2e_keys Enter

@@ -1,9 +1,9 @@
 # Shell helpers for the end-to-end tests of korvel3: the steps several runs
 # share. Source after console/script/e2e.sh.
 
-# main_menu WORKDIR PROGRAM: starts korvel3 and passes the title.
+# main_menu WORKDIR PROGRAM [ARGS...]: starts korvel3 and passes the title.
 main_menu() {
-  e2e_start 80 25 "$1" "$2"
+  e2e_start 80 25 "$@"
   e2e_wait_for "h i t   a n y"
   e2e_keys x
   e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
