@@ -3,7 +3,8 @@
 // exchange that is not tabu, a facility may not go back to a location it
 // left for a random number of moves, and an exchange is made all the same
 // when it leads to a new best or puts a facility where it has not been for
-// a long time.
+// a long time. A search that finds no new best for long jumps from its
+// best by a few random exchanges, which are not counted as moves.
 
 #include <cstdint>
 

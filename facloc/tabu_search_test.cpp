@@ -8,6 +8,7 @@
 
 #include "facloc/exchange_pass.h"
 #include "facloc/full_cost.h"
+#include "facloc/improvement.h"
 #include "facloc/problem_fixture.h"
 
 namespace facloc {
@@ -49,6 +50,19 @@ TEST(RobustTabuSearch, GivesTheSameBetterAssignmentEveryTime) {
     EXPECT_EQ(first.cost, FullCost(problem, first.P));
     EXPECT_LT(first.cost, FullCost(problem, start));
     EXPECT_GE(first.cost, KnownBest(name).value);
+  }
+}
+
+// The sparse flows of the chr family hold a plain tabu walk for long in
+// one poor region; at the default effort the search still ends within 1 %
+// of the best known cost.
+TEST(RobustTabuSearch, GetsNearTheBestKnownCostOfTheHardestInstances) {
+  for (const char* name : {"chr20a", "chr20b", "chr20c"}) {
+    SCOPED_TRACE(name);
+    const FacilityProblem problem = Instance(name);
+    const Assignment start = RunPass(problem).evaluations.back().P;
+    const CostedAssignment found = RobustTabuSearch(problem, start, kDefaultImprovementMoves, kNoBound);
+    EXPECT_LE(found.cost, 1.01 * KnownBest(name).value);
   }
 }
 
