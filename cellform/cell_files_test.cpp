@@ -9,8 +9,8 @@
 
 #include "cellform/matrix_fixture.h"
 #include "console/line_reader.h"
+#include "console/script/not_plain_files.h"
 #include "console/script/rig.h"
-#include "console/script/special_files.h"
 
 namespace cellform {
 namespace {

@@ -57,19 +57,19 @@ CommandLine ParseCommandLine(std::span<const char* const> args, std::span<const 
     }
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(2, equals == arg.npos ? arg.npos : equals - 2);
-    const OptionSpec* spec = Find(name, known);
-    if (spec == nullptr) {
+    const OptionSpec* option = Find(name, known);
+    if (option == nullptr) {
       line.refusal = "unknown option '--" + std::string(name) + "'";
       return line;
     }
     GivenOption given{std::string(name), std::nullopt};
     if (equals != arg.npos) {
-      if (spec->argument == OptionArgument::None) {
+      if (option->argument == OptionArgument::None) {
         line.refusal = "option '--" + given.name + "' takes no value";
         return line;
       }
       given.value = std::string(arg.substr(equals + 1));
-    } else if (spec->argument == OptionArgument::Required) {
+    } else if (option->argument == OptionArgument::Required) {
       if (i + 1 == args.size()) {
         line.refusal = "option '--" + given.name + "' needs a value";
         return line;

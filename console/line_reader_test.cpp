@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/dos_files.h"
+#include "console/script/not_plain_files.h"
 #include "console/script/rig.h"
-#include "console/script/special_files.h"
 
 namespace console {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <utility>
 
+#include "console/script/not_plain_files.h"
 #include "console/script/rig.h"
-#include "console/script/special_files.h"
 #include "facloc/problem_fixture.h"
 
 namespace facloc {

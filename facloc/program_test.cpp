@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "console/script/not_plain_files.h"
 #include "console/script/rig.h"
-#include "console/script/special_files.h"
 #include "facloc/improvement.h"
 #include "facloc/json_report.h"
 #include "facloc/problem_fixture.h"

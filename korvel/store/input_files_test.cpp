@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/script/not_plain_files.h"
 #include "console/script/rig.h"
-#include "console/script/special_files.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/saved_plant_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/numbers.h"
+#include "console/script/not_plain_files.h"
 #include "console/script/rig.h"
-#include "console/script/special_files.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {

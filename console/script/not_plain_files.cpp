@@ -1,4 +1,4 @@
-#include "console/script/special_files.h"
+#include "console/script/not_plain_files.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
