@@ -34,7 +34,7 @@ configure_and_build() {  # preset (CMakePresets.json), cmake options...
 }
 
 check_format() {  # every C++ source as .clang-format lays it out
-  (cd "$root" && find console korvel cellform facloc \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  (cd "$root" && find host console korvel cellform facloc \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror)
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cellform/block_diagonal.h"
+#include "cellform/block_diagonal_svg.h"
 #include "cellform/cell_figures.h"
 #include "cellform/cell_files.h"
 #include "cellform/grouping.h"

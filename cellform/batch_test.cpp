@@ -11,13 +11,13 @@
 #include "cellform/cell_files.h"
 #include "cellform/matrix_fixture.h"
 #include "cellform/program.h"
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 
 namespace cellform {
 namespace {
 
 using console::Rig;
-using console::ScratchDir;
+using host::ScratchDir;
 
 struct Outcome {
   int status = -1;

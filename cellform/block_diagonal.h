@@ -36,8 +36,4 @@ std::vector<CellBand> CellBands(const CellProblem& problem, const MachineGroups&
 std::vector<std::string> BlockDiagonalText(const CellProblem& problem, const std::vector<CellBand>& bands,
                                            const std::vector<int>& marked);
 
-/// The same picture as the lines of an SVG image.
-std::vector<std::string> BlockDiagonalSvg(const CellProblem& problem, const std::vector<CellBand>& bands,
-                                          const std::vector<int>& marked);
-
 }  // namespace cellform

@@ -1,7 +1,7 @@
+#include "cellform/block_diagonal_svg.h"
+
 #include <algorithm>
 #include <string>
-
-#include "cellform/block_diagonal.h"
 
 namespace cellform {
 

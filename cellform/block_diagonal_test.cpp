@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cellform/block_diagonal_svg.h"
 #include "cellform/grouping.h"
 #include "cellform/matrix_fixture.h"
 

@@ -4,9 +4,9 @@
 #include <system_error>
 #include <utility>
 
-#include "console/dos_files.h"
-#include "console/line_reader.h"
-#include "console/numbers.h"
+#include "host/dos_files.h"
+#include "host/line_reader.h"
+#include "host/numbers.h"
 
 namespace cellform {
 namespace fs = std::filesystem;
@@ -20,7 +20,7 @@ bool FilePath(const fs::path& work_dir, std::string_view name, fs::path* path, s
     *err = "no file name given";
     return false;
   }
-  *path = console::HostPath(work_dir, name);
+  *path = host::HostPath(work_dir, name);
   std::error_code ec;
   if (fs::is_directory(*path, ec)) {
     *err = std::string(name) + ": is a directory, not a file";
@@ -32,7 +32,7 @@ bool FilePath(const fs::path& work_dir, std::string_view name, fs::path* path, s
 // The file's values in order, read a line at a time as they are asked for.
 class Values {
  public:
-  explicit Values(console::LineReader& reader) : reader_(reader) {}
+  explicit Values(host::LineReader& reader) : reader_(reader) {}
 
   // The next value; false with a reason when the file ends first, cannot be
   // read or the value is not a number.
@@ -42,13 +42,13 @@ class Values {
         if (err->empty()) *err = "the file ends before all values are read";
         return false;
       }
-      fields_ = console::SplitFields(line_);
+      fields_ = host::SplitFields(line_);
       next_ = 0;
     }
     const std::string_view field = fields_[next_++];
-    const std::optional<double> number = console::ParseNumber(field);
+    const std::optional<double> number = host::ParseNumber(field);
     if (!number) {
-      *err = "line " + std::to_string(reader_.line_number()) + " holds \"" + console::Excerpt(field) +
+      *err = "line " + std::to_string(reader_.line_number()) + " holds \"" + host::Excerpt(field) +
              "\", which is not a number";
       return false;
     }
@@ -57,7 +57,7 @@ class Values {
   }
 
  private:
-  console::LineReader& reader_;
+  host::LineReader& reader_;
   std::string line_;
   std::vector<std::string_view> fields_;  // of line_
   std::size_t next_ = 0;
@@ -70,14 +70,14 @@ bool Fail(std::string_view name, std::string* err) {
 
 }  // namespace
 
-bool OpenNamedFile(const fs::path& work_dir, std::string_view name, console::LineReader* reader, std::string* err) {
+bool OpenNamedFile(const fs::path& work_dir, std::string_view name, host::LineReader* reader, std::string* err) {
   fs::path path;
   if (!FilePath(work_dir, name, &path, err)) return false;
   return reader->Open(path, err) || Fail(name, err);
 }
 
 bool ReadCellDataFile(const fs::path& work_dir, std::string_view name, CellProblem* problem, std::string* err) {
-  console::LineReader reader;
+  host::LineReader reader;
   if (!OpenNamedFile(work_dir, name, &reader, err)) return false;
   Values values(reader);
   float counts[3];
@@ -94,12 +94,11 @@ bool ReadCellDataFile(const fs::path& work_dir, std::string_view name, CellProbl
 }
 
 std::vector<std::string> CellDataLines(const CellProblem& problem) {
-  std::vector<std::string> lines = {console::FreeFormat(problem.MachineCount),
-                                    console::FreeFormat(problem.ComponentCount),
-                                    console::FreeFormat(problem.Percentage)};
+  std::vector<std::string> lines = {host::FreeFormat(problem.MachineCount), host::FreeFormat(problem.ComponentCount),
+                                    host::FreeFormat(problem.Percentage)};
   for (int k = 1; k <= Components(problem); ++k) {
     std::string row;
-    for (int m = 1; m <= Machines(problem); ++m) row += console::FreeFormat(problem.MachineComponentMatrix(k, m));
+    for (int m = 1; m <= Machines(problem); ++m) row += host::FreeFormat(problem.MachineComponentMatrix(k, m));
     lines.push_back(row);
   }
   return lines;
@@ -109,7 +108,7 @@ bool WriteNamedFile(const fs::path& work_dir, std::string_view name, const std::
                     std::string* err) {
   fs::path path;
   if (!FilePath(work_dir, name, &path, err)) return false;
-  return console::WriteLines(path, lines, err) || Fail(name, err);
+  return host::WriteLines(path, lines, err) || Fail(name, err);
 }
 
 bool WriteCellDataFile(const fs::path& work_dir, std::string_view name, const CellProblem& problem, std::string* err) {
@@ -119,16 +118,16 @@ bool WriteCellDataFile(const fs::path& work_dir, std::string_view name, const Ce
 std::vector<std::string> GroupReportLines(const Grouping& work) {
   std::vector<std::string> lines;
   for (int g = 1; g <= GroupCount(work); ++g) {
-    const std::string number = console::FreeFormat(static_cast<float>(g));
+    const std::string number = host::FreeFormat(static_cast<float>(g));
     lines.push_back("");
     lines.push_back("MACHINES ASSIGNED TO GROUP" + number);
     lines.push_back("");
     std::string machines;
-    for (int m : work.GroupTable[g]) machines += console::FreeFormat(static_cast<float>(m));
+    for (int m : work.GroupTable[g]) machines += host::FreeFormat(static_cast<float>(m));
     lines.push_back(machines);
     lines.push_back("COMPONENTS ASSIGNED TO GROUP" + number);
     for (std::size_t k = 1; k < work.ComponentGroup.size(); ++k)
-      if (work.ComponentGroup[k] == g) lines.push_back(console::FreeFormat(static_cast<float>(k)));
+      if (work.ComponentGroup[k] == g) lines.push_back(host::FreeFormat(static_cast<float>(k)));
   }
   return lines;
 }

@@ -9,13 +9,13 @@
 
 #include "cellform/cell_problem.h"
 #include "cellform/grouping.h"
-#include "console/line_reader.h"
+#include "host/line_reader.h"
 
 namespace cellform {
 
 /// Opens the file a typed name gives, to be read a line at a time; false
 /// with a reason naming the file when there is none to read.
-bool OpenNamedFile(const std::filesystem::path& work_dir, std::string_view name, console::LineReader* reader,
+bool OpenNamedFile(const std::filesystem::path& work_dir, std::string_view name, host::LineReader* reader,
                    std::string* err);
 
 /// Writes the lines to the file a typed name gives, whole, replacing an

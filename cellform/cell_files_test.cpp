@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "cellform/matrix_fixture.h"
-#include "console/line_reader.h"
-#include "console/script/not_plain_files.h"
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
+#include "host/line_reader.h"
+#include "host/testing/not_plain_files.h"
 
 namespace cellform {
 namespace {
 
-using console::ScratchDir;
+using host::ScratchDir;
 
 void ExpectSameProblem(const CellProblem& got, const CellProblem& want) {
   EXPECT_EQ(got.MachineCount, want.MachineCount);
@@ -90,19 +90,18 @@ TEST(CellDataFile, AFileThatCannotBeUsedLeavesTheProblemAlone) {
 }
 
 TEST(CellDataFile, WhatIsNotAFileIsRefusedAtOnceAndKept) {
-  for (const console::SpecialFileCase& c : console::SpecialFileCases()) {
+  for (const host::SpecialFileCase& c : host::SpecialFileCases()) {
     SCOPED_TRACE(c.what);
     const ScratchDir dir;
-    console::MakeSpecialFile(dir.path() / "in.dat", c.kind);
-    const auto before = console::Snapshot(dir.path());
+    host::MakeSpecialFile(dir.path() / "in.dat", c.kind);
+    const auto before = host::Snapshot(dir.path());
     CellProblem problem = NewProblem(1, 1, 0.5f);
     std::string err;
-    EXPECT_LT(console::SecondsTaken([&] { EXPECT_FALSE(ReadCellDataFile(dir.path(), "IN.DAT", &problem, &err)); }),
-              1.0);
-    EXPECT_EQ(err, c.kind == console::SpecialFile::Directory ? "IN.DAT: is a directory, not a file"
-                                                             : "IN.DAT: not a plain file");
+    EXPECT_LT(host::SecondsTaken([&] { EXPECT_FALSE(ReadCellDataFile(dir.path(), "IN.DAT", &problem, &err)); }), 1.0);
+    EXPECT_EQ(err, c.kind == host::SpecialFile::Directory ? "IN.DAT: is a directory, not a file"
+                                                          : "IN.DAT: not a plain file");
     EXPECT_EQ(problem.MachineCount, 1);
-    EXPECT_EQ(console::Snapshot(dir.path()), before);
+    EXPECT_EQ(host::Snapshot(dir.path()), before);
   }
 }
 
@@ -114,7 +113,7 @@ TEST(CellDataFile, ValuesEndAtACarriageReturnAloneAndTakeNoOverlongLine) {
   ASSERT_TRUE(ReadCellDataFile(dir.path(), "cr.dat", &read, &err)) << err;
   EXPECT_EQ(read.MachineComponentMatrix(1, 1), 1);
   EXPECT_EQ(read.MachineComponentMatrix(2, 1), 0);
-  dir.Write("long.dat", {"1", "1", "1", std::string(console::kMaxLineLength + 1, '1')});
+  dir.Write("long.dat", {"1", "1", "1", std::string(host::kMaxLineLength + 1, '1')});
   EXPECT_FALSE(ReadCellDataFile(dir.path(), "long.dat", &read, &err));
   EXPECT_EQ(err, "long.dat: line 4 is longer than 65536 characters");
 }

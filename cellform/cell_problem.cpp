@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 
 namespace cellform {
 
@@ -14,7 +14,7 @@ RealTable MakeTable(int last_row, int last_col) {
   return table;
 }
 
-int Count(float value) { return console::ToInt32(value); }
+int Count(float value) { return host::ToInt32(value); }
 
 int Machines(const CellProblem& problem) { return Count(problem.MachineCount); }
 
@@ -23,7 +23,7 @@ int Components(const CellProblem& problem) { return Count(problem.ComponentCount
 namespace {
 
 std::string Plain(float value) {
-  std::string text = console::FreeFormat(value);
+  std::string text = host::FreeFormat(value);
   text.pop_back();
   if (text.front() == ' ') text.erase(0, 1);
   return text;

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 
 namespace cellform {
 
 using namespace console;
+using namespace host;
 
 std::optional<float> NumberOrBlank(std::string_view answer) {
   if (answer.find_first_not_of(' ') == std::string_view::npos) return 0.0f;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 
 namespace cellform {
 namespace {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "cellform/pair_sort.h"
+
 namespace cellform {
 
 int GroupCount(const Grouping& work) { return static_cast<int>(work.GroupTable.size()) - 1; }

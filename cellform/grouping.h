@@ -40,11 +40,6 @@ void ScorePairs(const CellProblem& problem, Grouping& work);
 /// The pairs i < j with a positive score, i then j ascending.
 void ListPairs(int machines, Grouping& work);
 
-/// The pairs in the order an exchange sort to descending score leaves them
-/// (for i < j, entries i and j are exchanged when i scores less), found
-/// without the sort's n² comparisons.
-void SortPairs(Grouping& work);
-
 /// Grows the groups from the sorted pairs until every machine is grouped or
 /// the pairs run out.
 void GroupMachines(float percentage, int machines, Grouping& work);

@@ -6,6 +6,7 @@
 
 #include "cellform/grouping.h"
 #include "cellform/matrix_fixture.h"
+#include "cellform/pair_sort.h"
 
 namespace cellform {
 namespace {

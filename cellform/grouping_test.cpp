@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cellform/matrix_fixture.h"
+#include "cellform/pair_sort.h"
 
 namespace cellform {
 namespace {

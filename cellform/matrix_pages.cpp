@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "cellform/dialogue.h"
-#include "cellform/program.h"
-#include "console/numbers.h"
+#include "cellform/save_and_run.h"
+#include "host/numbers.h"
 
 namespace cellform {
 
 using namespace console;
+using namespace host;
 
 namespace {
 constexpr int kPerPage = 17;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 
 namespace cellform {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cellform/dialogue.h"
-#include "console/command_line.h"
+#include "host/command_line.h"
 
 namespace cellform {
 
@@ -89,19 +89,19 @@ Exit status: 0 on success, 1 when a file cannot be read or written
 (standard error names it, and the line), 2 for a wrong command line.
 )";
 
-constexpr console::OptionSpec kOptions[] = {
+constexpr host::KnownOption kOptions[] = {
     {"batch"},
-    {"matrix", console::OptionArgument::Required},
-    {"percentage", console::OptionArgument::Required},
-    {"report", console::OptionArgument::Required},
+    {"matrix", host::OptionArgument::Required},
+    {"percentage", host::OptionArgument::Required},
+    {"report", host::OptionArgument::Required},
     {"reorder"},
-    {"svg", console::OptionArgument::Required},
+    {"svg", host::OptionArgument::Required},
 };
 
-constexpr console::ProgramInfo kInfo = {"cellform", kUsage};
+constexpr host::ProgramInfo kInfo = {"cellform", kUsage};
 
 // Why the options do not make a run, or "" when they do; fills `options`.
-std::string Refusal(const console::CommandLine& line, Options* options) {
+std::string Refusal(const host::CommandLine& line, Options* options) {
   options->batch = line.Has("batch");
   if (!options->batch) {
     for (const char* batch_only : {"matrix", "percentage", "report", "reorder", "svg"})
@@ -129,11 +129,11 @@ std::string Refusal(const console::CommandLine& line, Options* options) {
 }  // namespace
 
 std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::ostream& out, std::ostream& err) {
-  console::CommandLine line = console::ParseCommandLine(args, kOptions, 1);
-  if (const std::optional<int> status = console::AnswerStandardOptions(line, kInfo, out, err)) return *status;
+  host::CommandLine line = host::ParseCommandLine(args, kOptions, 1);
+  if (const std::optional<int> status = host::AnswerStandardOptions(line, kInfo, out, err)) return *status;
   Options options;
   line.refusal = Refusal(line, &options);
-  if (const std::optional<int> status = console::AnswerStandardOptions(line, kInfo, out, err)) return *status;
+  if (const std::optional<int> status = host::AnswerStandardOptions(line, kInfo, out, err)) return *status;
   return options;
 }
 

@@ -9,13 +9,13 @@
 // Once every higher entry has gone, the queue is taken off in its order. So
 // the sort's order among equal scores is that queue's final order.
 
+#include "cellform/pair_sort.h"
+
 #include <algorithm>
 #include <numeric>
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "cellform/grouping.h"
 
 namespace cellform {
 

@@ -1,3 +1,5 @@
+#include "cellform/pair_sort.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -5,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "cellform/grouping.h"
 #include "cellform/matrix_fixture.h"
 
 namespace cellform {

@@ -1,3 +1,5 @@
+#include "cellform/problem_input.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -5,7 +7,6 @@
 #include "cellform/cell_files.h"
 #include "cellform/dialogue.h"
 #include "cellform/matrix_pages.h"
-#include "cellform/program.h"
 
 namespace cellform {
 

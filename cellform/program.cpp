@@ -4,11 +4,15 @@
 
 #include "cellform/dialogue.h"
 #include "cellform/matrix_pages.h"
-#include "console/numbers.h"
+#include "cellform/problem_input.h"
+#include "cellform/save_and_run.h"
+#include "cellform/title.h"
+#include "host/numbers.h"
 
 namespace cellform {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/script/rig.h"
+#include "cellform/problem_input.h"
+#include "cellform/save_and_run.h"
+#include "console/testing/rig.h"
 
 namespace cellform {
 namespace {

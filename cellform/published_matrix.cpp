@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "cellform/cell_files.h"
-#include "console/dos_files.h"
-#include "console/line_reader.h"
-#include "console/numbers.h"
+#include "host/dos_files.h"
+#include "host/line_reader.h"
+#include "host/numbers.h"
 
 namespace cellform {
 
 namespace {
 
 std::optional<double> WholeNumber(std::string_view field) {
-  const std::optional<double> value = console::ParseNumber(field);
+  const std::optional<double> value = host::ParseNumber(field);
   if (!value || std::floor(*value) != *value) return std::nullopt;
   return value;
 }
@@ -26,7 +26,7 @@ bool IsComment(const std::vector<std::string_view>& fields) { return fields.empt
 
 bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view name, CellProblem* problem,
                          std::string* err) {
-  console::LineReader reader;
+  host::LineReader reader;
   if (!OpenNamedFile(work_dir, name, &reader, err)) return false;
   const auto fail = [&](std::size_t line, const std::string& why) {
     *err = std::string(name) + ": " + (line == 0 ? "" : "line " + std::to_string(line) + ": ") + why;
@@ -38,13 +38,12 @@ bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view
   std::string text;
   while (reader.Next(&text, err)) {
     const std::size_t line = reader.line_number();
-    const std::vector<std::string_view> fields = console::SplitFields(text);
+    const std::vector<std::string_view> fields = host::SplitFields(text);
     if (IsComment(fields)) continue;
     std::vector<double> numbers;
     for (std::string_view field : fields) {
       const std::optional<double> number = WholeNumber(field);
-      if (!number)
-        return fail(line, std::string("\"").append(console::Excerpt(field)).append("\" is not a whole number"));
+      if (!number) return fail(line, std::string("\"").append(host::Excerpt(field)).append("\" is not a whole number"));
       numbers.push_back(*number);
     }
     if (!sized) {
@@ -58,8 +57,7 @@ bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view
     }
     const double machine = numbers[0];
     if (machine < 1 || machine > Machines(read))
-      return fail(line,
-                  "machine " + console::Excerpt(fields[0]) + " is not one of 1.." + std::to_string(Machines(read)));
+      return fail(line, "machine " + host::Excerpt(fields[0]) + " is not one of 1.." + std::to_string(Machines(read)));
     const std::size_t m = static_cast<std::size_t>(machine);
     if (line_of_machine[m] != 0)
       return fail(line, "machine " + std::to_string(m) + " has a line already (line " +
@@ -67,8 +65,7 @@ bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view
     line_of_machine[m] = line;
     for (std::size_t f = 1; f < numbers.size(); ++f) {
       if (numbers[f] < 1 || numbers[f] > Components(read))
-        return fail(line,
-                    "part " + console::Excerpt(fields[f]) + " is not one of 1.." + std::to_string(Components(read)));
+        return fail(line, "part " + host::Excerpt(fields[f]) + " is not one of 1.." + std::to_string(Components(read)));
       read.MachineComponentMatrix(static_cast<int>(numbers[f]), static_cast<int>(m)) = 1;
     }
   }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 
 namespace cellform {
 namespace {
 
-using console::ScratchDir;
+using host::ScratchDir;
 
 // The machines each component uses, components 1..N.
 std::vector<std::vector<int>> Uses(const CellProblem& problem) {

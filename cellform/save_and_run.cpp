@@ -1,9 +1,10 @@
+#include "cellform/save_and_run.h"
+
 #include <string>
 
 #include "cellform/cell_files.h"
 #include "cellform/dialogue.h"
 #include "cellform/grouping.h"
-#include "cellform/program.h"
 
 namespace cellform {
 

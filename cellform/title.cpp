@@ -1,7 +1,7 @@
+#include "cellform/title.h"
+
 #include <string>
 #include <string_view>
-
-#include "cellform/program.h"
 
 namespace cellform {
 

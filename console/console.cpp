@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/colours.h"
-#include "console/numbers.h"
 #include "console/screen_copy.h"
+#include "host/numbers.h"
 
 namespace console {
 
@@ -40,7 +40,7 @@ void PrintLine(Console& con, std::string_view text) {
   LineFeed(Screen(con));
 }
 
-void PrintNumber(Console& con, float value) { Print(con, FreeFormat(value)); }
+void PrintNumber(Console& con, float value) { Print(con, host::FreeFormat(value)); }
 
 void SetTextWindow(Console& con, int top, int bottom) { SetWindow(Screen(con), top, bottom); }
 

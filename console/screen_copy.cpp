@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "console/pending_file.h"
 #include "console/screen_svg.h"
 #include "console/screen_text.h"
+#include "host/pending_file.h"
 
 namespace console {
 namespace fs = std::filesystem;
@@ -59,7 +59,7 @@ std::optional<int> NextNumber(const fs::path& dir) {
 bool WriteNewFile(const fs::path& path, std::string_view body) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = NotePendingFile(path.native());
+  bool ok = host::NotePendingFile(path.native());
   while (ok && !body.empty()) {
     const ssize_t n = write(fd, body.data(), body.size());
     if (n < 0 && errno == EINTR) continue;
@@ -69,7 +69,7 @@ bool WriteNewFile(const fs::path& path, std::string_view body) {
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   if (!ok) unlink(path.c_str());
-  ClearPendingFile();
+  host::ClearPendingFile();
   return ok;
 }
 

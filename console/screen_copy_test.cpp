@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "console/colours.h"
-#include "console/script/rig.h"
-#include "console/script/screen_rows.h"
-#include "console/script/svg_screen.h"
+#include "console/testing/rig.h"
+#include "console/testing/screen_rows.h"
+#include "console/testing/svg_screen.h"
 
 namespace console {
 namespace fs = std::filesystem;
@@ -101,7 +101,7 @@ TEST(ScreenCopy, NumbersAfterTheHighestCopyAndNeverReplacesOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScratchDir dir;
+    host::ScratchDir dir;
     for (const std::string& name : c.existing) dir.Write(name, {"kept"});
     EXPECT_EQ(WriteScreenCopy(dir.path(), Display{}), c.copy);
     std::set<std::string> expected(c.existing.begin(), c.existing.end());
@@ -160,7 +160,7 @@ TEST(ScreenCopy, AFailedCopyLeavesNothingAndTheDialogueGoesOn) {
 
 TEST(ScreenCopy, AReadOnlyFolderGetsNoCopy) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
-  ScratchDir dir;
+  host::ScratchDir dir;
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_EQ(WriteScreenCopy(dir.path(), Display{}), std::nullopt);
   fs::permissions(dir.path(), fs::perms::owner_all);

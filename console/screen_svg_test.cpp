@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/colours.h"
-#include "console/script/svg_screen.h"
+#include "console/testing/svg_screen.h"
 
 namespace console {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/script/screen_rows.h"
+#include "console/testing/screen_rows.h"
 
 namespace console {
 namespace {

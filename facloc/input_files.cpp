@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "console/dos_files.h"
-#include "console/line_reader.h"
-#include "console/numbers.h"
+#include "host/dos_files.h"
+#include "host/line_reader.h"
+#include "host/numbers.h"
 
 namespace facloc {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool Open(const fs::path& work_dir, std::string_view name, InputFile* file, std::string* err) {
-  return OpenInputFile(console::HostPath(work_dir, name), name, file, err);
+  return OpenInputFile(host::HostPath(work_dir, name), name, file, err);
 }
 
 // "a", "a and b", "a, b and c".
@@ -47,11 +47,11 @@ ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std
       *err = std::string(file.name) + ": " + *err;
       return ReadResult::kFailed;
     }
-    for (std::string_view field : console::SplitFields(line)) {
-      const auto value = console::ParseNumber(field);
+    for (std::string_view field : host::SplitFields(line)) {
+      const auto value = host::ParseNumber(field);
       if (!value) {
         *err = std::string(file.name) + ": line " + std::to_string(file.reader.line_number()) + ": \"" +
-               console::Excerpt(field) + "\" is not a number";
+               host::Excerpt(field) + "\" is not a number";
         return ReadResult::kFailed;
       }
       values[(*taken)++] = static_cast<float>(*value);
@@ -115,7 +115,7 @@ bool ReadProblem(const fs::path& work_dir, FacilityProblem* problem, std::string
       !Open(work_dir, kCountFile, &count, err) || !ReadCount(count, &problem->N, err))
     return false;
   std::error_code ec;
-  problem->HasCostFile = fs::exists(console::HostPath(work_dir, kCostFile), ec);
+  problem->HasCostFile = fs::exists(host::HostPath(work_dir, kCostFile), ec);
   if (problem->HasCostFile && !Open(work_dir, kCostFile, &costs, err)) return false;
   const int n = problem->N;
   if (!ReadMatrix(distances, n, 1, &problem->LocationDistance, err) ||
@@ -130,13 +130,13 @@ bool RemoveInputFiles(const fs::path& work_dir, bool has_cost_file, std::string*
   if (has_cost_file) names.emplace_back(kCostFile);
   std::string reason;
   for (const std::string& name : names) {
-    if (!console::CanRemoveFile(console::HostPath(work_dir, name), &reason)) {
+    if (!host::CanRemoveFile(host::HostPath(work_dir, name), &reason)) {
       *err = name + ": " + reason + "; no input file was deleted";
       return false;
     }
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (console::RemoveFile(console::HostPath(work_dir, names[i]), &reason)) continue;
+    if (host::RemoveFile(host::HostPath(work_dir, names[i]), &reason)) continue;
     *err = names[i] + ": " + reason + "; ";
     if (i == 0) {
       *err += "no input file was deleted";

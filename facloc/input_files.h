@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/line_reader.h"
 #include "facloc/problem.h"
+#include "host/line_reader.h"
 
 namespace facloc {
 
@@ -30,7 +30,7 @@ bool ReadProblem(const std::filesystem::path& work_dir, FacilityProblem* problem
 /// A file being read, a line at a time as its values are asked for.
 struct InputFile {
   std::string_view name;
-  console::LineReader reader;
+  host::LineReader reader;
 };
 
 /// Opens `path` for reading; messages name the file `name`.

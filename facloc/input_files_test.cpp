@@ -5,9 +5,9 @@
 #include <fstream>
 #include <utility>
 
-#include "console/script/not_plain_files.h"
-#include "console/script/rig.h"
 #include "facloc/problem_fixture.h"
+#include "host/testing/not_plain_files.h"
+#include "host/testing/scratch_dir.h"
 
 namespace facloc {
 namespace {
@@ -18,7 +18,7 @@ struct Files {
 };
 
 bool Read(const Files& files, FacilityProblem* problem, std::string* err) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   dir.Write("mac.DAT", files.mac);
   dir.Write("dist.DAT", files.dist);
   dir.Write("flow.DAT", files.flow);
@@ -43,7 +43,7 @@ TEST(ReadProblem, TakesTheFirstValueOfEachDistanceAndFlowLine) {
 }
 
 TEST(ReadProblem, TakesACarriageReturnAloneForALineEnd) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   for (const auto& [name, bytes] : {std::pair{"mac.DAT", "2\r"},
                                     {"dist.DAT", "1 9\r2\r3\r4"},
                                     {"flow.DAT", "5\r\r6\r\n7\n8\r"},
@@ -85,7 +85,7 @@ TEST(ReadProblem, TakesACostRowPerReadFromANewLine) {
 }
 
 TEST(ReadProblem, MatchesFileNamesWhateverTheirCase) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   dir.Write("MAC.DAT", {"1"});
   dir.Write("Dist.dat", {"2"});
   dir.Write("flow.dat", {"3"});
@@ -126,7 +126,7 @@ TEST(RemoveInputFiles, DeletesAllOrSaysWhichWentAndWhichStay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    console::ScratchDir dir;
+    host::ScratchDir dir;
     for (const char* name : {"mac.DAT", "dist.DAT", "flow.DAT", "cost.DAT"}) dir.Write(name, {"1"});
     if (c.cost_gone) std::filesystem::remove(dir.path() / "cost.DAT");
     if (c.flow_directory) {
@@ -137,7 +137,7 @@ TEST(RemoveInputFiles, DeletesAllOrSaysWhichWentAndWhichStay) {
     EXPECT_EQ(RemoveInputFiles(dir.path(), true, &err), c.left.empty());
     EXPECT_EQ(err, c.message);
     std::vector<std::string> left;
-    for (const auto& [name, bytes] : console::Snapshot(dir.path())) left.push_back(name);
+    for (const auto& [name, bytes] : host::Snapshot(dir.path())) left.push_back(name);
     EXPECT_EQ(left, c.left);
   }
 }
@@ -213,7 +213,7 @@ TEST(ReadProblem, ReportsTheFirstMissingRequiredFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    console::ScratchDir dir;
+    host::ScratchDir dir;
     for (const std::string& name : c.present) dir.Write(name, {"1"});
     FacilityProblem problem;
     std::string err;

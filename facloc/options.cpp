@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "console/command_line.h"
 #include "facloc/improvement.h"
+#include "host/command_line.h"
 
 namespace facloc {
 
@@ -48,12 +48,12 @@ Exit status: 0 on success, 1 when an input file cannot be used (standard
 error names it), 2 for a wrong command line.
 )";
 
-constexpr console::OptionSpec kOptions[] = {
-    {"keep"}, {"improve", console::OptionArgument::Optional}, {"qaplib", console::OptionArgument::Required}, {"json"}};
+constexpr host::KnownOption kOptions[] = {
+    {"keep"}, {"improve", host::OptionArgument::Optional}, {"qaplib", host::OptionArgument::Required}, {"json"}};
 
 // The moves --improve asks for, or nullopt when its value is no whole number
 // from 0 to the limit.
-std::optional<std::int64_t> ImprovementMoves(const console::CommandLine& line) {
+std::optional<std::int64_t> ImprovementMoves(const host::CommandLine& line) {
   const std::optional<std::string> value = line.Value("improve");
   if (!value) return kDefaultImprovementMoves;
   std::int64_t moves = 0;
@@ -66,7 +66,7 @@ std::optional<std::int64_t> ImprovementMoves(const console::CommandLine& line) {
 }  // namespace
 
 std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::ostream& out, std::ostream& err) {
-  console::CommandLine line = console::ParseCommandLine(args, kOptions);
+  host::CommandLine line = host::ParseCommandLine(args, kOptions);
   Options options;
   options.keep = line.Has("keep");
   options.qaplib = line.Value("qaplib");
@@ -78,7 +78,7 @@ std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::o
                      std::to_string(kMaxImprovementMoves);
   }
   if (options.qaplib && options.qaplib->empty() && line.refusal.empty()) line.refusal = "--qaplib needs a file name";
-  if (const std::optional<int> status = console::AnswerStandardOptions(line, {"facloc4", kUsage}, out, err))
+  if (const std::optional<int> status = host::AnswerStandardOptions(line, {"facloc4", kUsage}, out, err))
     return *status;
   return options;
 }

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "console/numbers.h"
 #include "facloc/full_cost.h"
 #include "facloc/qaplib_file.h"
+#include "host/numbers.h"
 
 namespace facloc {
 namespace {
@@ -109,22 +109,22 @@ CostedAssignment EnumeratedOptimum(const FacilityProblem& problem) {
   return best;
 }
 
-void WriteInputFiles(const console::ScratchDir& dir, const FacilityProblem& problem) {
+void WriteInputFiles(const host::ScratchDir& dir, const FacilityProblem& problem) {
   const int n = problem.N;
   auto one_per_line = [n](const Matrix& m) {
     std::vector<std::string> lines;
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) lines.push_back(console::FreeFormat(m[i][j]));
+      for (int j = 1; j <= n; ++j) lines.push_back(host::FreeFormat(m[i][j]));
     return lines;
   };
-  dir.Write("mac.DAT", {console::FreeFormat(static_cast<float>(n))});
+  dir.Write("mac.DAT", {host::FreeFormat(static_cast<float>(n))});
   dir.Write("dist.DAT", one_per_line(problem.LocationDistance));
   dir.Write("flow.DAT", one_per_line(problem.FacilityFlow));
   if (!problem.HasCostFile) return;
   std::vector<std::string> rows;
   for (int i = 1; i <= n; ++i) {
     std::string row;
-    for (int j = 1; j <= n; ++j) row += console::FreeFormat(problem.VariableCost[i][j]);
+    for (int j = 1; j <= n; ++j) row += host::FreeFormat(problem.VariableCost[i][j]);
     rows.push_back(row);
   }
   dir.Write("cost.DAT", rows);

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/script/rig.h"
 #include "facloc/problem.h"
 #include "facloc/tabu_search.h"
+#include "host/testing/scratch_dir.h"
 
 namespace facloc {
 
@@ -56,6 +56,6 @@ CostedAssignment EnumeratedOptimum(const FacilityProblem& problem);
 /// Writes the problem's input files into `dir`, one value per line (the
 /// costs a row per line), as "mac.DAT", "dist.DAT", "flow.DAT" and, when the
 /// problem has a cost file, "cost.DAT".
-void WriteInputFiles(const console::ScratchDir& dir, const FacilityProblem& problem);
+void WriteInputFiles(const host::ScratchDir& dir, const FacilityProblem& problem);
 
 }  // namespace facloc

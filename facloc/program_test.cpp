@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "console/script/not_plain_files.h"
-#include "console/script/rig.h"
 #include "facloc/improvement.h"
 #include "facloc/json_report.h"
 #include "facloc/problem_fixture.h"
+#include "host/testing/not_plain_files.h"
+#include "host/testing/scratch_dir.h"
 
 namespace facloc {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every file in the directory with its bytes.
-std::map<std::string, std::string> Contents(const console::ScratchDir& dir) {
+std::map<std::string, std::string> Contents(const host::ScratchDir& dir) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(dir.path())) {
     const std::string name = entry.path().filename().string();
@@ -47,7 +47,7 @@ TEST(RunProgram, PrintsTheReportAndDeletesTheInputFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    console::ScratchDir dir;
+    host::ScratchDir dir;
     WriteInputFiles(dir, c.problem);
     dir.Write("notes.txt", {"kept"});
     std::ostringstream out, err;
@@ -60,7 +60,7 @@ TEST(RunProgram, PrintsTheReportAndDeletesTheInputFiles) {
 
 TEST(RunProgram, KeepDeletesNothingAndReportsTheSame) {
   const FacilityProblem problem = MakeProblem({{0, 3}, {3, 0}}, {{0, 1}, {2, 0}}, {{1, 5}, {4, 2}});
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   WriteInputFiles(dir, problem);
   const auto before = Contents(dir);
   std::ostringstream out, err;
@@ -93,7 +93,7 @@ TEST(RunProgram, KeepsEveryFileWhenOneCannotBeUsed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    console::ScratchDir dir;
+    host::ScratchDir dir;
     for (const auto& [name, lines] : c.files) dir.Write(name, lines);
     const auto before = Contents(dir);
     std::ostringstream out, err;
@@ -107,26 +107,26 @@ TEST(RunProgram, KeepsEveryFileWhenOneCannotBeUsed) {
 TEST(RunProgram, RefusesWhatIsNotAFileAtOnceAndKeepsEveryFile) {
   const FacilityProblem problem = MakeProblem({{0, 3}, {3, 0}}, {{0, 1}, {2, 0}}, {{1, 5}, {4, 2}});
   for (const char* name : {"mac.DAT", "dist.DAT", "flow.DAT", "cost.DAT"}) {
-    for (const console::SpecialFileCase& c : console::SpecialFileCases()) {
+    for (const host::SpecialFileCase& c : host::SpecialFileCases()) {
       SCOPED_TRACE(std::string(name) + " as " + c.what);
-      console::ScratchDir dir;
+      host::ScratchDir dir;
       WriteInputFiles(dir, problem);
       fs::remove(dir.path() / name);
-      console::MakeSpecialFile(dir.path() / name, c.kind);
-      const auto before = console::Snapshot(dir.path());
+      host::MakeSpecialFile(dir.path() / name, c.kind);
+      const auto before = host::Snapshot(dir.path());
       std::ostringstream out, err;
       int status = 0;
-      EXPECT_LT(console::SecondsTaken([&] { status = RunProgram(dir.path(), {}, out, err); }), 1.0);
+      EXPECT_LT(host::SecondsTaken([&] { status = RunProgram(dir.path(), {}, out, err); }), 1.0);
       EXPECT_EQ(status, 1);
       EXPECT_EQ(out.str(), "");
       EXPECT_EQ(err.str(), std::string("facloc4: b:") + name + ": not a plain file\n");
-      EXPECT_EQ(console::Snapshot(dir.path()), before);
+      EXPECT_EQ(host::Snapshot(dir.path()), before);
     }
   }
 }
 
 TEST(RunProgram, KeepsTheFilesWhenTheReportCannotBeWritten) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   WriteInputFiles(dir, MakeProblem({{1}}, {{1}}));
   const auto before = Contents(dir);
   std::ostream broken(nullptr);
@@ -137,7 +137,7 @@ TEST(RunProgram, KeepsTheFilesWhenTheReportCannotBeWritten) {
 }
 
 // The text of a run in `dir` with these options, which must succeed.
-std::string RunIn(const console::ScratchDir& dir, const Options& options) {
+std::string RunIn(const host::ScratchDir& dir, const Options& options) {
   std::ostringstream out, err;
   EXPECT_EQ(RunProgram(dir.path(), options, out, err), 0);
   EXPECT_EQ(err.str(), "");
@@ -175,7 +175,7 @@ TEST(RunProgram, ImproveAddsItsSectionAfterTheSameReport) {
     SCOPED_TRACE(c.what);
     std::string runs[2];
     for (std::string& run : runs) {
-      console::ScratchDir dir;
+      host::ScratchDir dir;
       WriteInputFiles(dir, c.problem);
       run = RunIn(dir, {.improve_moves = kDefaultImprovementMoves});
       EXPECT_TRUE(Contents(dir).empty());
@@ -202,7 +202,7 @@ TEST(RunProgram, ImprovedCostOfTheFinalAssignmentIsTheReportsTotal) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    console::ScratchDir dir;
+    host::ScratchDir dir;
     WriteInputFiles(dir, c.problem);
     const std::vector<std::string> totals = LinesStarting(RunIn(dir, {.improve_moves = 0}), "     TOTAL COST IS :");
     ASSERT_EQ(totals.size(), c.problem.HasCostFile ? 3u : 2u);
@@ -211,7 +211,7 @@ TEST(RunProgram, ImprovedCostOfTheFinalAssignmentIsTheReportsTotal) {
 }
 
 TEST(RunProgram, QaplibReadsItsFileAndDeletesNothing) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   WriteInputFiles(dir, MakeProblem({{0, 3}, {3, 0}}, {{0, 1}, {2, 0}}, {{1, 5}, {4, 2}}));
   std::filesystem::copy_file(TestData("nug12.dat"), dir.path() / "nug12.dat");
   const auto before = Contents(dir);
@@ -224,7 +224,7 @@ TEST(RunProgram, QaplibReadsItsFileAndDeletesNothing) {
 }
 
 TEST(RunProgram, QaplibAndJsonErrorsAreMessagesAndKeepEveryFile) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   dir.Write("bad.dat", {"2", "1 2 3 4 5 6 7"});
   WriteInputFiles(dir, MakeProblem({{0, 3}, {3, 0}}, {{0, 1}, {2, 0}}));
   const auto before = Contents(dir);
@@ -244,7 +244,7 @@ TEST(RunProgram, QaplibAndJsonErrorsAreMessagesAndKeepEveryFile) {
     EXPECT_EQ(err.str(), c.message);
     EXPECT_EQ(Contents(dir), before);
   }
-  console::ScratchDir empty;
+  host::ScratchDir empty;
   std::ostringstream out, err;
   EXPECT_EQ(RunProgram(empty.path(), {.json = true}, out, err), 1);
   EXPECT_EQ(out.str(), "");
@@ -264,7 +264,7 @@ TEST(RunProgram, JsonReplacesTheReport) {
       {{.improve_moves = kDefaultImprovementMoves, .json = true}, &improvement},
   };
   for (const Case& c : cases) {
-    console::ScratchDir dir;
+    host::ScratchDir dir;
     WriteInputFiles(dir, problem);
     std::ostringstream expected;
     PrintJson(expected, problem.N, standing, c.improvement);

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "console/script/rig.h"
 #include "facloc/problem_fixture.h"
+#include "host/testing/scratch_dir.h"
 
 namespace facloc {
 namespace {
 
 bool Read(const std::vector<std::string>& lines, FacilityProblem* problem, std::string* err) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   dir.Write("p.dat", lines);
   return ReadQaplibProblem(dir.path() / "p.dat", "p.dat", problem, err);
 }
@@ -63,7 +63,7 @@ TEST(ReadQaplibProblem, NamesTheFileAndThePlaceOfAnError) {
 }
 
 TEST(ReadQaplibProblem, RefusesWhatIsNoFileOfItsOwn) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   std::filesystem::create_directory(dir.path() / "sub");
   const std::string big(std::size_t{1} << 20, ' ');
   dir.Write("big.dat", {"1 1 1", big});

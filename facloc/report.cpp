@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 
 namespace facloc {
 namespace {
@@ -15,10 +15,10 @@ constexpr int kLineNumbers = 10;
 std::string Field3(std::int32_t value) {
   static const auto kNumbers = [] {
     std::array<std::string, kMaxFacilities + 1> numbers;
-    for (int v = 0; v <= kMaxFacilities; ++v) numbers[v] = console::FieldFormat(v, "###");
+    for (int v = 0; v <= kMaxFacilities; ++v) numbers[v] = host::FieldFormat(v, "###");
     return numbers;
   }();
-  return value >= 0 && value <= kMaxFacilities ? kNumbers[value] : console::FieldFormat(value, "###");
+  return value >= 0 && value <= kMaxFacilities ? kNumbers[value] : host::FieldFormat(value, "###");
 }
 
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
@@ -68,7 +68,7 @@ std::vector<std::string> NumberLines(std::string_view lead, std::string_view sep
   return lines;
 }
 
-std::string CostField(double cost) { return console::FieldFormat(cost, "#######.##"); }
+std::string CostField(double cost) { return host::FieldFormat(cost, "#######.##"); }
 
 void PrintPass(std::ostream& out, int n, const PassRecord& record, bool second_pass) {
   if (second_pass) {

@@ -30,8 +30,10 @@ for folder in "${folders[@]}"; do
       fail "korvel/state, the foot of korvel, links $to"
     elif [ "$to" = korvel/control ] && [[ $folder == korvel/* ]]; then
       fail "$folder links korvel/control, the top of korvel"
-    elif [ "$folder" = console ]; then
-      fail "console links the program folder $to"
+    elif [[ $folder == console* && $to != console* && $to != host* ]]; then
+      fail "$folder links the program folder $to"
+    elif [[ $folder == host* && $to != host* ]]; then
+      fail "$folder, below the console, links $to"
     fi
   done
 done
@@ -49,6 +51,8 @@ mapfile -t tops < <(printf '%s\n' "${folders[@]%%/*}" | sort -u)
 while IFS= read -r file; do
   from=$(folder_of "$file")
   [ -n "$from" ] || continue
+  # Tests, benchmarks and fuzz targets are built into the suites, which link everything.
+  [[ $file == *_test.cpp || $file == *_bench.cpp || $file == */fuzz/* || $file == *_fixture.* ]] && continue
   while IFS=: read -r line header; do
     to=$(folder_of "$header")
     if [ -n "$to" ] && [ "$to" != "$from" ] && [[ ${below[$from]} != *" $to "* ]]; then

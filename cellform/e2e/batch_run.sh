@@ -9,7 +9,7 @@ work=$(mktemp -d)
 capture=$(mktemp -d)
 trap 'rm -rf "$work" "$capture"' EXIT
 
-. "$(dirname "$0")/../../console/script/capture.sh"
+. "$(dirname "$0")/../../host/testing/capture.sh"
 
 # The published matrix, straight from its file.
 run --batch --matrix "$testdata/5x7_King_Nakornchai(1982)[Figure-1a].txt" --percentage .5

@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$1
 examples=$2  # the folder holding CR8X20.DAT and CR40X100.DAT
-. "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/../../console/testing/e2e.sh"
 work=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$work"' EXIT
 cp "$examples"/*.DAT "$work/"

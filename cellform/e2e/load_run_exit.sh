@@ -3,7 +3,7 @@
 # viewed, the grouping written as a report, a missing file, and the exit.
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/../../console/testing/e2e.sh"
 work=$(mktemp -d)
 trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; rm -rf "$E2E_DIR" "$work"' EXIT
 

@@ -4,7 +4,7 @@
 # name typed on after it names the report.
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/../../console/testing/e2e.sh"
 work=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$work"' EXIT
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "cellform/batch.h"
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  static const console::ScratchDir dir;
+  static const host::ScratchDir dir;
   {
     std::ofstream in(dir.path() / "in", std::ios::binary | std::ios::trunc);
     in.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));

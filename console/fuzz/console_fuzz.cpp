@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/dos_files.h"
-#include "console/line_reader.h"
-#include "console/numbers.h"
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
+#include "host/dos_files.h"
+#include "host/line_reader.h"
+#include "host/numbers.h"
 
 namespace {
 
@@ -59,46 +59,46 @@ void FuzzLineInput(std::string_view data) {
     for (;;) {
       const std::string answer = console::Ask(rig.con, "Q", {true, data.size() % 2 == 0});
       if (answer.size() > 254) std::abort();
-      for (const std::string& part : console::SplitAnswers(answer)) (void)console::ValueOf(part);
+      for (const std::string& part : console::SplitAnswers(answer)) (void)host::ValueOf(part);
       if (console::CursorRow(rig.con) < 1 || console::CursorRow(rig.con) > 25) std::abort();
     }
   });
 }
 
 void FuzzNumbers(std::string_view data) {
-  const double v = console::ValueOf(data);
+  const double v = host::ValueOf(data);
   if (std::isnan(v)) std::abort();
-  if (const auto p = console::ParseNumber(data)) {
+  if (const auto p = host::ParseNumber(data)) {
     if (*p != v) std::abort();  // a whole number converts the same both ways
   }
   const float f = static_cast<float>(v);
-  const std::string text = console::FreeFormat(f);
+  const std::string text = host::FreeFormat(f);
   if (text.size() > 16 || text.back() != ' ') std::abort();
   // What the free format prints reads back as the same single-precision value.
-  if (std::isfinite(f) && static_cast<float>(console::ValueOf(text)) != f &&
-      std::fabs(static_cast<float>(console::ValueOf(text)) - f) > std::fabs(f) * 1e-6f)
+  if (std::isfinite(f) && static_cast<float>(host::ValueOf(text)) != f &&
+      std::fabs(static_cast<float>(host::ValueOf(text)) - f) > std::fabs(f) * 1e-6f)
     std::abort();
-  (void)console::FieldFormat(v, "#####.##");
-  (void)console::ToInt16(v);
+  (void)host::FieldFormat(v, "#####.##");
+  (void)host::ToInt16(v);
 }
 
 void FuzzFileReader(std::string_view data) {
-  static console::ScratchDir dir;
+  static host::ScratchDir dir;
   const auto path = dir.path() / "FUZZ.DAT";
   { std::ofstream(path, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size())); }
-  console::LineReader reader;
+  host::LineReader reader;
   std::string err;
   if (!reader.Open(path, &err)) std::abort();
   std::string line;
   while (reader.Next(&line, &err)) {
-    if (line.find_first_of("\r\n") != std::string::npos || line.size() > console::kMaxLineLength) std::abort();
-    for (std::string_view field : console::SplitFields(line)) {
+    if (line.find_first_of("\r\n") != std::string::npos || line.size() > host::kMaxLineLength) std::abort();
+    for (std::string_view field : host::SplitFields(line)) {
       if (field.empty()) std::abort();
-      (void)console::ParseNumber(field);
+      (void)host::ParseNumber(field);
     }
-    if (console::Excerpt(line).size() > console::kExcerptLength + 3) std::abort();
+    if (host::Excerpt(line).size() > host::kExcerptLength + 3) std::abort();
   }
-  if (!err.empty() && data.size() <= console::kMaxLineLength) std::abort();
+  if (!err.empty() && data.size() <= host::kMaxLineLength) std::abort();
 }
 
 }  // namespace

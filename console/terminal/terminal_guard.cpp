@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "console/pending_file.h"
+#include "host/pending_file.h"
 
 namespace console {
 
@@ -55,7 +55,7 @@ void EmergencyRestore() {
 }
 
 void OnSignal(int sig) {
-  RemovePendingFile();
+  host::RemovePendingFile();
   EmergencyRestore();  // a no-op before the terminal is taken over
   sigaction(sig, &g_old_actions[sig], nullptr);
   raise(sig);  // delivered with the old action once this handler returns
@@ -83,7 +83,7 @@ void ReleaseSignals() {
 }
 
 void OnTerminate() {
-  RemovePendingFile();
+  host::RemovePendingFile();
   EmergencyRestore();
   std::abort();
 }

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 capture=$(mktemp -d)
 trap 'rm -rf "$work" "$capture"' EXIT
 
-. "$here/../../console/script/capture.sh"
+. "$here/../../host/testing/capture.sh"
 
 # A report that cannot be written leaves the input in place.
 if [ -w /dev/full ]; then

@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "console/script/rig.h"
 #include "facloc/asgnp.h"
 #include "facloc/full_cost.h"
 #include "facloc/improvement.h"
 #include "facloc/program.h"
 #include "facloc/qaplib_file.h"
+#include "host/testing/scratch_dir.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void FuzzComputation(std::string_view data) {
 
 // Arbitrary bytes as a QAPLIB file: read, or refused with a message.
 void FuzzQaplibFile(std::string_view data) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   dir.Write("p.dat", {std::string(data)});
   facloc::FacilityProblem problem;
   std::string err;
@@ -87,7 +87,7 @@ void FuzzQaplibFile(std::string_view data) {
 }
 
 void FuzzInputFiles(std::string_view data) {
-  console::ScratchDir dir;
+  host::ScratchDir dir;
   const char* names[] = {"mac.DAT", "dist.DAT", "flow.DAT", "cost.DAT"};
   std::vector<std::string> written;
   for (const char* name : names) {

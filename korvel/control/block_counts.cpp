@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/input_files.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {
@@ -253,7 +253,7 @@ TEST(AskBlocks, TypedCountsAreSavedWhenAsked) {
   ps.DeptCount = 4;
   ps.SaveInput = "Y";
   ASSERT_TRUE(rig.Run([&] { AskBlocks(ps, rig.con); }));
-  console::ScratchDir fixture;
+  host::ScratchDir fixture;
   CopySavedPlant(fixture.path());
   EXPECT_EQ(rig.dir.Read("DATA/KRVBL_AR.DAT"), fixture.Read("DATA/KRVBL_AR.DAT"));
 }

@@ -1,12 +1,13 @@
 #include "korvel/control/departments.h"
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/store/input_files.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 void AskDeptCount(ProblemState& ps, Console& con) {
   SetColour(con, Blue, White);

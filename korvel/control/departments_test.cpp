@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {

@@ -1,6 +1,7 @@
+#include "korvel/control/main_menu.h"
+
 #include "console/colours.h"
 #include "korvel/control/problem_driver.h"
-#include "korvel/control/program.h"
 
 namespace korvel {
 
@@ -68,16 +69,6 @@ void MainMenu(ProblemState& ps, Console& con) {
     }
     if (end == ProblemEnd::EndOfRun) return;
   }
-}
-
-int RunProgram(Console& con, const Options& options) {
-  Tone(con, 2000, 1);
-  ProblemState ps;
-  ps.ImproveMilliseconds = options.improve_milliseconds;
-  ClearScreen(con);
-  ShowTitle(con);
-  MainMenu(ps, con);
-  return 0;
 }
 
 }  // namespace korvel

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "console/command_line.h"
+#include "host/command_line.h"
 
 namespace korvel {
 
@@ -42,7 +42,7 @@ Options:
   --version   show the version and exit
 )";
 
-constexpr console::OptionSpec kOptions[] = {{"improve", console::OptionArgument::Optional}};
+constexpr host::KnownOption kOptions[] = {{"improve", host::OptionArgument::Optional}};
 constexpr int kDefaultImproveMilliseconds = 200;
 constexpr int kMostImproveMilliseconds = 60000;
 
@@ -56,7 +56,7 @@ int ImproveMilliseconds(const std::string& value) {
 }  // namespace
 
 std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::ostream& out, std::ostream& err) {
-  console::CommandLine line = console::ParseCommandLine(args, kOptions);
+  host::CommandLine line = host::ParseCommandLine(args, kOptions);
   Options options;
   if (line.Has("improve")) {
     const std::optional<std::string> value = line.Value("improve");
@@ -65,7 +65,7 @@ std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::o
       line.refusal = "option '--improve' takes a whole number of milliseconds from 1 to " +
                      std::to_string(kMostImproveMilliseconds);
   }
-  if (const std::optional<int> status = console::AnswerStandardOptions(line, {"korvel3", kUsage}, out, err))
+  if (const std::optional<int> status = host::AnswerStandardOptions(line, {"korvel3", kUsage}, out, err))
     return *status;
   return options;
 }

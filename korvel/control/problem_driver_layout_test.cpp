@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "console/numbers.h"
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
+#include "host/numbers.h"
 #include "korvel/control/problem_driver.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/layout_fixture.h"
@@ -26,7 +26,7 @@ void ExpectLayoutOnScreen(const ProblemState& ps, const console::TextScreen& s) 
       const int d = r <= ps.GridRows && c <= ps.GridCols ? ps.LayoutGrid[r][c] : 0;
       const int row = BlockScreenRow(r), col = BlockScreenCol(c);
       const std::string shown{At(s, row, col).ch, At(s, row, col + 1).ch};
-      EXPECT_EQ(shown, d == 0 ? "  " : console::FieldFormat(d, "##")) << r << "," << c;
+      EXPECT_EQ(shown, d == 0 ? "  " : host::FieldFormat(d, "##")) << r << "," << c;
       if (d != 0) {
         EXPECT_EQ(At(s, row, col + 1).fg, LayoutColour(d)) << r << "," << c;
       }

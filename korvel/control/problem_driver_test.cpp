@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "console/script/rig.h"
-#include "korvel/control/program.h"
+#include "console/testing/rig.h"
+#include "korvel/control/main_menu.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {
@@ -174,7 +174,7 @@ TEST(RunProblem, ATypedPlantIsSavedAsItsFiles) {
   Rig rig(kTypedPlant + "n\r");
   ProblemState ps;
   ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
-  console::ScratchDir fixture;
+  host::ScratchDir fixture;
   CopySavedPlant(fixture.path());
   for (const auto& entry : std::filesystem::directory_iterator(fixture.path() / "DATA")) {
     const std::string name = "DATA/" + entry.path().filename().string();
@@ -221,7 +221,7 @@ TEST(RunProblem, ALayoutSavedInOneRunIsRecalledInTheNext) {
   Rig rig(kTypedPlantToScore + "y\r5\ry\r10\r" + kPlantHandling + "n\r");
   ProblemState ps;
   ASSERT_TRUE(rig.Run([&] { MainMenu(ps, rig.con); }));
-  console::ScratchDir expected;
+  host::ScratchDir expected;
   CopyPlantLayout(expected.path());
   for (const auto& entry : std::filesystem::directory_iterator(expected.path() / "DATA")) {
     const std::string name = "DATA/" + entry.path().filename().string();

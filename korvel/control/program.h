@@ -11,11 +11,4 @@ namespace korvel {
 /// the run. Returns the exit status.
 int RunProgram(console::Console& con, const Options& options = {});
 
-/// The 40-column title screen; returns after any key, back in 80 columns.
-void ShowTitle(console::Console& con);
-
-/// The main menu and everything run from it; returns when the user ends
-/// the program (choice 3, or no more problems).
-void MainMenu(ProblemState& ps, console::Console& con);
-
 }  // namespace korvel

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
+#include "korvel/control/main_menu.h"
+#include "korvel/control/title.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {

@@ -1,8 +1,9 @@
+#include "korvel/control/title.h"
+
 #include <string>
 #include <string_view>
 
 #include "console/colours.h"
-#include "korvel/control/program.h"
 
 namespace korvel {
 

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/state/questions.h"
 #include "korvel/store/input_files.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

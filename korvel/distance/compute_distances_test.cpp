@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/layout/layout_fixture.h"
 
 namespace korvel {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/state/questions.h"
 #include "korvel/store/input_files.h"
@@ -14,6 +14,7 @@
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/layout_fixture.h"
 

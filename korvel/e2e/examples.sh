@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 example=$2  # the example's folder, holding DATA
-. "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/../../console/testing/e2e.sh"
 . "$(dirname "$0")/korvel_steps.sh"
 work=$(mktemp -d)
 cp -r "$example/DATA" "$work/"

@@ -9,7 +9,7 @@
 set -euo pipefail
 program=$1
 plant=$2  # the plant's saved input (a DATA folder)
-. "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/../../console/testing/e2e.sh"
 . "$(dirname "$0")/korvel_steps.sh"
 work=$(mktemp -d)
 cp -r "$plant/DATA" "$work/"

@@ -5,8 +5,8 @@
 set -euo pipefail
 program=$1
 shim=$2  # delays the rename that ends a save
-. "$(dirname "$0")/../../console/script/e2e.sh"
-. "$(dirname "$0")/../../console/script/interrupted_save.sh"
+. "$(dirname "$0")/../../console/testing/e2e.sh"
+. "$(dirname "$0")/../../console/testing/interrupted_save.sh"
 . "$(dirname "$0")/korvel_steps.sh"
 work=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$work"' EXIT

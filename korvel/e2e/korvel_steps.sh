@@ -1,5 +1,5 @@
 # Shell helpers for the end-to-end tests of korvel3: the steps several runs
-# share. Source after console/script/e2e.sh.
+# share. Source after console/testing/e2e.sh.
 
 # main_menu WORKDIR PROGRAM [ARGS...]: starts korvel3 and passes the title.
 main_menu() {

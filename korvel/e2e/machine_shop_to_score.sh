@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-. "$here/../../console/script/e2e.sh"
+. "$here/../../console/testing/e2e.sh"
 . "$here/korvel_steps.sh"
 work=$(mktemp -d)
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 expected=$2  # the plant's saved files (a DATA folder)
-. "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/../../console/testing/e2e.sh"
 . "$(dirname "$0")/korvel_steps.sh"
 work=$(mktemp -d)
 

@@ -5,7 +5,7 @@ set -euo pipefail
 program=$1
 plant=$2   # the plant's saved input (a DATA folder)
 layout=$3  # the plant's layout saved as number 0 (a DATA folder)
-. "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/../../console/testing/e2e.sh"
 work=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$work"' EXIT
 cp -r "$plant/DATA" "$work/"

@@ -3,7 +3,7 @@
 # the ways out, and the terminal left in order after each.
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/../../console/script/e2e.sh"
+. "$(dirname "$0")/../../console/testing/e2e.sh"
 work=$(mktemp -d)
 
 # Title, menu, exit through choice 3.

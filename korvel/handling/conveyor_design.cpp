@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/handling/equipment_economics.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/routes.h"
@@ -17,6 +17,7 @@
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "console/script/rig.h"
-#include "console/script/screen_rows.h"
+#include "console/testing/rig.h"
+#include "console/testing/screen_rows.h"
 #include "korvel/handling/handling_fixture.h"
 
 namespace korvel {

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/state/questions.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "console/numbers.h"
-#include "console/script/rig.h"
-#include "console/script/screen_rows.h"
+#include "console/testing/rig.h"
+#include "console/testing/screen_rows.h"
+#include "host/numbers.h"
 
 namespace korvel {
 namespace {
 
 using console::At;
 using console::Cell;
-using console::FreeFormat;
 using console::Rig;
 using console::Text;
 using console::TextScreen;
+using host::FreeFormat;
 
 TEST(CapitalRecoveryFactor, RatesAndLives) {
   struct Case {

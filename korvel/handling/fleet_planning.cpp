@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/handling/exchange_sort.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/routes.h"
@@ -68,7 +68,7 @@ bool SearchSmallerTypes(ProblemState& ps, const FleetSearch& fs, bool again) {
         if (give_up) break;
         set.push_back(s);
         const real32 net =
-            static_cast<real32>(console::RoundHalfEven(FixedCostSaving(ps, t, fs.a4, moved, needed) - extra));
+            static_cast<real32>(host::RoundHalfEven(FixedCostSaving(ps, t, fs.a4, moved, needed) - extra));
         if (net > best) {
           best = net;
           for (int r = 1; r <= routes; ++r) ps.RouteTruckType[r] = kLargestTruck;
@@ -93,10 +93,10 @@ double FixedCostSaving(const ProblemState& ps, int t, real32 a4, double moved, r
   const double rem = a4 - moved;  // type-4 share left
   const real32 f = needed - std::floor(needed);
   const real32 df4 = ps.TruckDailyFixed[kLargestTruck], dft = ps.TruckDailyFixed[t];
-  if (rem < 0.01f && f < 0.01f) return console::RoundHalfEven((n4 - rem) * df4 - dft * needed);
-  if (rem == 0 && f > 0) return console::RoundHalfEven((n4 - rem) * df4 - RoundUp(needed) * dft);
-  if (rem > 0 && f == 0) return console::RoundHalfEven((n4 - RoundUp(rem)) * df4 - dft * needed);
-  return console::RoundHalfEven((n4 - RoundUp(rem)) * df4 - RoundUp(needed) * dft);
+  if (rem < 0.01f && f < 0.01f) return host::RoundHalfEven((n4 - rem) * df4 - dft * needed);
+  if (rem == 0 && f > 0) return host::RoundHalfEven((n4 - rem) * df4 - RoundUp(needed) * dft);
+  if (rem > 0 && f == 0) return host::RoundHalfEven((n4 - RoundUp(rem)) * df4 - dft * needed);
+  return host::RoundHalfEven((n4 - RoundUp(rem)) * df4 - RoundUp(needed) * dft);
 }
 
 void PlanFleetTypes(ProblemState& ps) {
@@ -114,7 +114,7 @@ void PlanFleetTypes(ProblemState& ps) {
       }
   for (int t = kTruckTypes; t >= 1; --t)
     for (int r = 1; r <= routes; ++r)
-      ps.TruckRouteCost[t][r] = console::ToInt32(static_cast<real32>(ps.TruckDailyOperating[t]) * ps.TruckUtil[t][r]);
+      ps.TruckRouteCost[t][r] = host::ToInt32(static_cast<real32>(ps.TruckDailyOperating[t]) * ps.TruckUtil[t][r]);
 
   for (int t = kSmallerTypes; t >= 1; --t) {
     Table<std::int32_t, kMaxPairs> key{};
@@ -124,7 +124,7 @@ void PlanFleetTypes(ProblemState& ps) {
         key[r] = kUnusable;
       } else {
         const double per_share = static_cast<double>(fs.extra[t][r]) / ps.TruckUtil[kLargestTruck][r];
-        key[r] = per_share > 32000 ? kUnusable : console::ToInt32(per_share);
+        key[r] = per_share > 32000 ? kUnusable : host::ToInt32(per_share);
       }
     }
     fs.order[t].resize(routes);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/handling/equipment_economics.h"
 #include "korvel/handling/fleet_fixture.h"
 #include "korvel/handling/handling_fixture.h"

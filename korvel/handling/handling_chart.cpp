@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/routes.h"
 #include "korvel/relchart/closeness_codes.h"
@@ -11,6 +11,7 @@
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/script/rig.h"
-#include "console/script/screen_rows.h"
+#include "console/testing/rig.h"
+#include "console/testing/screen_rows.h"
 #include "korvel/handling/routes.h"
 #include "korvel/relchart/closeness_codes.h"
 

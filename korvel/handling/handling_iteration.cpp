@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/handling/handling_chart.h"
 #include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
@@ -15,6 +15,7 @@
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

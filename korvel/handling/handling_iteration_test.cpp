@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/script/rig.h"
-#include "console/script/screen_rows.h"
+#include "console/testing/rig.h"
+#include "console/testing/screen_rows.h"
 #include "korvel/handling/routes.h"
 #include "korvel/relchart/closeness_codes.h"
 #include "korvel/relchart/code_values.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/handling/routes.h"
 #include "korvel/relchart/chart_editor.h"
 #include "korvel/state/questions.h"
@@ -11,6 +11,7 @@
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "korvel/handling/route_assignment.h"
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
@@ -9,6 +9,7 @@
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 TruckFleet RecommendRoutes(ProblemState& ps) {
   const int routes = RouteTotal(ps.DeptCount);

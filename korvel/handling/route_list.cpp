@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/handling/routes.h"
 #include "korvel/state/questions.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 void PrintRouteList(const ProblemState& ps, Console& con) {
   const int routes = RouteTotal(ps.DeptCount);

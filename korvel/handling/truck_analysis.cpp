@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/handling/equipment_economics.h"
 #include "korvel/handling/pallet_loading.h"
 #include "korvel/handling/routes.h"
@@ -15,6 +15,7 @@
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

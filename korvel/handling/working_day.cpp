@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 
 namespace korvel {
 
-using namespace console;
+using namespace host;
 
 std::int32_t MinutesAtEfficiency(double efficiency) {
   const long double minutes = std::floor(static_cast<long double>(efficiency) * 480.0L) + 1;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "korvel/improve/generated_plant.h"
 #include "korvel/improve/improve_layout.h"
 #include "korvel/layout/layout_fixture.h"
+#include "korvel/testing/generated_plant.h"
 
 namespace korvel {
 namespace {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "korvel/improve/generated_plant.h"
-#include "korvel/improve/layout_checks.h"
 #include "korvel/layout/layout_fixture.h"
 #include "korvel/layout/layout_score.h"
 #include "korvel/store/saved_plant_fixture.h"
+#include "korvel/testing/generated_plant.h"
+#include "korvel/testing/layout_checks.h"
 
 namespace korvel {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 
 namespace korvel {
 
@@ -143,7 +143,7 @@ void UpdateGaps(WorkingLayout& w, int d) {
   }
 }
 
-int16 ShownScore(const WorkingLayout& w) { return console::Wrap16(w.score); }
+int16 ShownScore(const WorkingLayout& w) { return host::Wrap16(w.score); }
 
 void CopyGrid(const WorkingLayout& w, ProblemState& ps) {
   for (int r = 1; r <= w.rows; ++r)

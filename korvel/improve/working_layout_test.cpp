@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "korvel/improve/generated_plant.h"
 #include "korvel/layout/layout_fixture.h"
 #include "korvel/layout/layout_score.h"
+#include "korvel/testing/generated_plant.h"
 
 namespace korvel {
 namespace {

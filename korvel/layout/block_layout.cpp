@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/layout/layout_display.h"
 
 namespace korvel {
@@ -205,7 +205,7 @@ int FirstNonEmptyNode(const ProblemState& ps) {
 
 // Half the frame, halves to even; a frame one block wide would put its
 // middle at 0, outside the frame, where the trim never finds it.
-int MiddleOf(int blocks) { return std::max(1, static_cast<int>(console::RoundHalfEven(blocks / 2.0))); }
+int MiddleOf(int blocks) { return std::max(1, static_cast<int>(host::RoundHalfEven(blocks / 2.0))); }
 
 // The department a first attempt starts with. An empty node gives the first
 // department of the diagram in row-major order instead.

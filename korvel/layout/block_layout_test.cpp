@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/layout/layout_fixture.h"
 
 namespace korvel {

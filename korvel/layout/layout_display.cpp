@@ -3,13 +3,14 @@
 #include <string>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_score.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 int NodalColour(int d) {
   if (d == 8) return Grey;

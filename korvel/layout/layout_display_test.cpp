@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "console/numbers.h"
 #include "console/screen_svg.h"
-#include "console/script/rig.h"
-#include "console/script/svg_screen.h"
+#include "console/testing/rig.h"
+#include "console/testing/svg_screen.h"
+#include "host/numbers.h"
 #include "korvel/layout/layout_fixture.h"
 
 namespace korvel {
@@ -184,7 +184,7 @@ TEST(ShowLayout, APictureOfItShowsEveryBlockAsATileOfItsColour) {
       const console::SvgCell& right = svg->cells.at({row, col + 1});
       EXPECT_EQ(left.fill, console::SvgColour(LayoutColour(d)));
       EXPECT_EQ(right.fill, console::SvgColour(LayoutColour(d)));
-      const std::string number = d == 0 ? "  " : console::FieldFormat(d, "##");
+      const std::string number = d == 0 ? "  " : host::FieldFormat(d, "##");
       EXPECT_EQ(std::string({left.ch, right.ch}), number);
       if (d != 0) {
         EXPECT_EQ(right.ink, console::SvgColour(console::TileTextColour(LayoutColour(d))));

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 
 namespace korvel {
 
@@ -48,7 +48,7 @@ void ScoreLayout(ProblemState& ps) {
   }
   int16 score = 0;
   for (int d1 = 1; d1 < n; ++d1)
-    for (int d2 = d1 + 1; d2 <= n; ++d2) score = console::Wrap16(score + ps.RelValue[d1][d2] * ps.BlockGap[d1][d2]);
+    for (int d2 = d1 + 1; d2 <= n; ++d2) score = host::Wrap16(score + ps.RelValue[d1][d2] * ps.BlockGap[d1][d2]);
   ps.LayoutScore = score;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/input_files.h"
 
@@ -32,7 +32,7 @@ int16 NodeCost(const ProblemState& ps, int c, int r, int q) {
       const int other = ps.NodalDiagram[r2][q2];
       if (other == 0) continue;
       const int between = std::abs(r - r2) + std::abs(q - q2) - 1;
-      cost = console::Wrap16(cost + between * ps.RelValue[c][other]);
+      cost = host::Wrap16(cost + between * ps.RelValue[c][other]);
     }
   return cost;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/layout/layout_score.h"
 #include "korvel/modify/modification_menu.h"
 #include "korvel/store/saved_layouts.h"

@@ -4,12 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/layout/layout_display.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

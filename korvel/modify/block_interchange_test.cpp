@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {

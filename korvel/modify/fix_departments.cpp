@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

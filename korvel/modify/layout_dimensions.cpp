@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/nodal_placement.h"
 #include "korvel/state/questions.h"
@@ -10,6 +10,7 @@
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers.h"
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
+#include "host/numbers.h"
 #include "korvel/layout/layout_fixture.h"
 #include "korvel/store/saved_plant_fixture.h"
 
@@ -157,7 +157,7 @@ TEST(ChangeLayoutDimensions, ASecondVisitKeepsTheLengthBuiltBefore) {
     ChangeLayoutDimensions(ps, rig.con);
   }));
   EXPECT_EQ(ps.FirstBlockRow[2], 6);
-  EXPECT_EQ(ps.FirstBlockCol[2], static_cast<int>(console::RoundHalfEven(cols_after_first / 2.0)));
+  EXPECT_EQ(ps.FirstBlockCol[2], static_cast<int>(host::RoundHalfEven(cols_after_first / 2.0)));
   EXPECT_LE(ps.GridCols, cols_after_first);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/nodal_placement.h"
@@ -16,6 +16,7 @@
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {
@@ -211,7 +211,7 @@ TEST(DeriveClosenessCodes, SavesTheItemsAndTheChartWhenAsked) {
   ASSERT_TRUE(rig.Run([&] { DeriveClosenessCodes(ps, rig.con); }));
   EXPECT_EQ(ps.RelCode[4][2], "O");
   EXPECT_EQ(ps.RelCode[4][4], "S");
-  console::ScratchDir fixture;
+  host::ScratchDir fixture;
   CopySavedPlant(fixture.path());
   for (const char* file : {"KRV_ITEM.DAT", "KRV_CNTI.DAT", "KRV_INUM.DAT", "KRV_IATT.DAT", "KRV_SREL.DAT"}) {
     SCOPED_TRACE(file);

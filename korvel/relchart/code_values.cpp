@@ -3,12 +3,13 @@
 #include <string>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/store/input_files.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "console/colours.h"
-#include "console/numbers.h"
+#include "host/numbers.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

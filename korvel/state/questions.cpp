@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 std::string Num(double value) { return FreeFormat(static_cast<float>(value)); }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
 
 namespace korvel {
 namespace {

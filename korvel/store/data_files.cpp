@@ -4,14 +4,14 @@
 #include <system_error>
 
 #include "console/colours.h"
-#include "console/dos_files.h"
-#include "console/numbers.h"
+#include "host/dos_files.h"
+#include "host/numbers.h"
 
 namespace korvel {
 
 bool ReadTextFile(console::Console& con, std::string_view dos_name, int count, std::vector<std::string>* lines,
                   std::string* err) {
-  if (!console::ReadLines(console::HostPath(con.work_dir, dos_name), count, lines, err)) {
+  if (!host::ReadLines(host::HostPath(con.work_dir, dos_name), count, lines, err)) {
     *err = std::string(dos_name) + ": " + *err;
     return false;
   }
@@ -32,7 +32,7 @@ bool ReadNumberFile(console::Console& con, std::string_view dos_name, int count,
     const std::string& line = lines[i];
     const std::size_t start = line.find_first_not_of(' ');
     const std::string field = start == std::string::npos ? "" : line.substr(start, line.find(' ', start) - start);
-    const auto value = console::ParseNumber(field);
+    const auto value = host::ParseNumber(field);
     if (!value) {
       *err = std::string(dos_name) + ": line " + std::to_string(i + 1) + " holds no number";
       return false;
@@ -49,7 +49,7 @@ bool ReadWholeNumbers(console::Console& con, std::string_view dos_name, int coun
   values->clear();
   for (int i = 0; i < count; ++i) {
     // Checked before the 16-bit wrap, which would pass 65537 as 1.
-    const double v = console::RoundHalfEven(read[i]);
+    const double v = host::RoundHalfEven(read[i]);
     if (v < least || v > most) {
       *err = std::string(dos_name) + ": line " + std::to_string(i + 1) + " holds no " + what + " from " +
              std::to_string(least) + " to " + std::to_string(most);
@@ -62,12 +62,12 @@ bool ReadWholeNumbers(console::Console& con, std::string_view dos_name, int coun
 
 bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::vector<std::string>& lines,
                    std::string* err) {
-  const std::filesystem::path path = console::HostPath(con.work_dir, dos_name);
+  const std::filesystem::path path = host::HostPath(con.work_dir, dos_name);
   // Only the DATA folder is made, inside a working directory that is still
   // there: one deleted under a running program is not made again.
   std::error_code ec;
   if (path.parent_path() != con.work_dir) std::filesystem::create_directory(path.parent_path(), ec);
-  if (console::WriteLines(path, lines, err)) return true;
+  if (host::WriteLines(path, lines, err)) return true;
   *err = std::string(dos_name) + ": " + *err;
   return false;
 }
@@ -75,7 +75,7 @@ bool WriteTextFile(console::Console& con, std::string_view dos_name, const std::
 bool WriteNumberFile(console::Console& con, std::string_view dos_name, const std::vector<double>& values,
                      std::string* err) {
   std::vector<std::string> lines;
-  for (double v : values) lines.push_back(console::FreeFormat(static_cast<float>(v)));
+  for (double v : values) lines.push_back(host::FreeFormat(static_cast<float>(v)));
   return WriteTextFile(con, dos_name, lines, err);
 }
 

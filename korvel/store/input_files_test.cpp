@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/script/not_plain_files.h"
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
+#include "host/testing/not_plain_files.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/saved_plant_fixture.h"
 
@@ -256,20 +256,20 @@ TEST(LoadSavedProblem, TakesOnlyClosenessCodesFromTheLetterChart) {
 
 TEST(LoadSavedProblem, RefusesWhatIsNotAFileAtOnceAndKeepsEveryFile) {
   for (const char* file : {"KRV_ND.DAT", "KRV_SREL.DAT"}) {
-    for (const console::SpecialFileCase& c : console::SpecialFileCases()) {
+    for (const host::SpecialFileCase& c : host::SpecialFileCases()) {
       SCOPED_TRACE(std::string(file) + " as " + c.what);
       Rig rig("\r");
       CopySavedPlant(rig.dir.path());
       const std::filesystem::path path = rig.dir.path() / "DATA" / file;
       std::filesystem::remove(path);
-      console::MakeSpecialFile(path, c.kind);
-      const auto files = console::Snapshot(rig.dir.path());
+      host::MakeSpecialFile(path, c.kind);
+      const auto files = host::Snapshot(rig.dir.path());
       ProblemState ps = ProblemUnderWay();
       std::string message;
-      EXPECT_LT(console::SecondsTaken([&] { message = RefusedLoad(rig, ps); }), 1.0);
+      EXPECT_LT(host::SecondsTaken([&] { message = RefusedLoad(rig, ps); }), 1.0);
       EXPECT_NE(message.find(std::string("FILE ERROR: A:\\DATA\\") + file + ": not a plain file"), std::string::npos)
           << message;
-      EXPECT_EQ(console::Snapshot(rig.dir.path()), files);
+      EXPECT_EQ(host::Snapshot(rig.dir.path()), files);
     }
   }
 }

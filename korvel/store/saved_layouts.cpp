@@ -5,13 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "console/numbers.h"
+#include "host/numbers.h"
 #include "korvel/store/data_files.h"
 #include "korvel/store/input_files.h"
 
 namespace korvel {
 
 using namespace console;
+using namespace host;
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers.h"
-#include "console/script/not_plain_files.h"
-#include "console/script/rig.h"
+#include "console/testing/rig.h"
+#include "host/numbers.h"
+#include "host/testing/not_plain_files.h"
 #include "korvel/store/saved_plant_fixture.h"
 
 namespace korvel {
@@ -24,8 +24,8 @@ const char* const kLayoutFiles[] = {"LAYOUTno.DAT", "LAYOUT0.DAT", "SCORE0.DAT",
 std::vector<std::string> PlantLayoutWith(int at, int block) {
   std::vector<std::string> lines;
   for (const std::string& row : PlantLayoutRows())
-    for (char c : row) lines.push_back(console::FreeFormat(static_cast<float>(c - '0')));
-  lines[at - 1] = console::FreeFormat(static_cast<float>(block));
+    for (char c : row) lines.push_back(host::FreeFormat(static_cast<float>(c - '0')));
+  lines[at - 1] = host::FreeFormat(static_cast<float>(block));
   return lines;
 }
 
@@ -57,7 +57,7 @@ TEST(OfferLayoutSave, TheFirstSaveOfARunIsLayoutZero) {
   const console::TextScreen& asked = rig.AtKey(0);
   EXPECT_EQ(Text(asked, 21), "Do you want to save this LAYOUT ( MAX = 10 )");
   EXPECT_EQ(Text(asked, 22), "( 0  LAYOUTs saved so far)  Y/N ?");
-  console::ScratchDir expected;
+  host::ScratchDir expected;
   CopyPlantLayout(expected.path());
   for (const char* file : kLayoutFiles) {
     SCOPED_TRACE(file);
@@ -334,19 +334,19 @@ TEST(LoadSavedProblemWithLayout, RefusesWhatIsNotAFileAtOnceAndKeepsEveryFile) {
       {"\r\r", "LAYOUT0.DAT", "FILE ERROR: A:\\DATA\\LAYOUT0.DAT: not a plain file"},
   };
   for (const Case& c : cases) {
-    for (const console::SpecialFileCase& special : console::SpecialFileCases()) {
+    for (const host::SpecialFileCase& special : host::SpecialFileCases()) {
       SCOPED_TRACE(std::string(c.file) + " as " + special.what);
       Rig rig(c.keys);
       CopySavedPlant(rig.dir.path());
       CopyPlantLayout(rig.dir.path());
       const std::filesystem::path path = rig.dir.path() / "DATA" / c.file;
       std::filesystem::remove(path);
-      console::MakeSpecialFile(path, special.kind);
-      const auto files = console::Snapshot(rig.dir.path());
+      host::MakeSpecialFile(path, special.kind);
+      const auto files = host::Snapshot(rig.dir.path());
       std::string screen;
-      EXPECT_LT(console::SecondsTaken([&] { screen = RefusedRecall(rig); }), 1.0);
+      EXPECT_LT(host::SecondsTaken([&] { screen = RefusedRecall(rig); }), 1.0);
       EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
-      EXPECT_EQ(console::Snapshot(rig.dir.path()), files);
+      EXPECT_EQ(host::Snapshot(rig.dir.path()), files);
     }
   }
 }
