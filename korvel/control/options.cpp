@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "host/command_line.h"
+#include "korvel/state/problem_state.h"
 
 namespace korvel {
 
@@ -26,6 +29,14 @@ text) and SCREENnn.SVG (a picture of it) in the current directory, numbered
 from 01 and never over an older copy. One tone says it was written, two
 that it could not be; the dialogue goes on where it was.
 
+Screen copy of a layout, on every screen that shows one (the layout with
+its score, the modification menu): F8 writes PLANnn.SVG, a plan drawing of
+the layout (each department in its colour with its number and name, a
+scale, a legend and the score), and PLANnn.CSV, its pair table, beside the
+screen copies, numbered and sounded the same way. Department names come
+from the file DATA/DEPTNAMES.TXT when there is one: line d names
+department d (UTF-8, at most 40 characters).
+
 Options:
   --improve[=MILLISECONDS]
               offer a sixth choice in the modification menu, IMPROVE
@@ -38,19 +49,79 @@ Options:
               no more of them) and stays compact: its perimeter is at most
               1.25 times the least possible for its blocks, or no more than it
               was. The layout found is never worse than the one shown.
+  --batch     no dialogue and no terminal: build the layout from the saved
+              input in DATA as main menu choice 1 does when all of it is
+              taken up, the saved code values and blocks included, and
+              print it (one row a line, each block its department's
+              number, two characters wide) and "score: S". Exit status 1,
+              with the file and line, when DATA is missing or damaged.
+  --layout N  with --batch: take saved layout N (0 to 9) instead
+  --improve   with --batch: then improve it as IMPROVE AUTOMATICALLY does
+              and also print "score before the improvement: S0"
+  --json      with --batch: print one JSON object instead: score, layout,
+              departments (number, name, blocks, area), feet_per_block,
+              pairs (a, b, code, value, blocks_between, contribution) and,
+              improved, start_score
+  --csv FILE  with --batch: write the pair table to FILE (a header row; the
+              contributions add up to the score)
+  --svg FILE  with --batch: write the plan drawing to FILE
+  --block-side FEET
+              with --batch: the side of a block (even, 2 to 180 feet), for
+              the areas and a scale in feet; without it they are unknown
+  --save      with --batch: save the layout as the dialogue's save does,
+              under the lowest number 0 to 9 not yet saved
   --help      show this help and exit
   --version   show the version and exit
 )";
 
-constexpr host::KnownOption kOptions[] = {{"improve", host::OptionArgument::Optional}};
+constexpr host::KnownOption kOptions[] = {
+    {"improve", host::OptionArgument::Optional},    {"batch"},
+    {"layout", host::OptionArgument::Required},     {"json"},
+    {"csv", host::OptionArgument::Required},        {"svg", host::OptionArgument::Required},
+    {"block-side", host::OptionArgument::Required}, {"save"},
+};
+// The options that only a batch run takes.
+constexpr std::string_view kBatchOnly[] = {"layout", "json", "csv", "svg", "block-side", "save"};
 constexpr int kDefaultImproveMilliseconds = 200;
 constexpr int kMostImproveMilliseconds = 60000;
 
+// A number of at most `digits` digits, nothing else; nullopt otherwise.
+std::optional<int> Digits(const std::string& value, std::size_t digits) {
+  if (value.empty() || value.size() > digits || value.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(value);
+}
+
 // The milliseconds of --improve=MILLISECONDS: digits only, 1 to the most; 0 otherwise.
 int ImproveMilliseconds(const std::string& value) {
-  if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos) return 0;
-  const int ms = std::stoi(value);
-  return ms <= kMostImproveMilliseconds ? ms : 0;
+  const std::optional<int> ms = Digits(value, 5);
+  return ms && *ms <= kMostImproveMilliseconds ? *ms : 0;
+}
+
+// The batch run's own options, into `options`; the first refusal in `line`.
+void ReadBatchOptions(host::CommandLine& line, Options& options) {
+  const auto refuse = [&](std::string reason) {
+    if (line.refusal.empty()) line.refusal = std::move(reason);
+  };
+  options.batch = line.Has("batch");
+  for (std::string_view name : kBatchOnly)
+    if (line.Has(name) && !options.batch) refuse("option '--" + std::string(name) + "' needs --batch");
+  if (line.Has("layout")) {
+    options.layout = Digits(*line.Value("layout"), 1);
+    if (!options.layout) refuse("option '--layout' takes a saved layout's number from 0 to 9");
+  }
+  if (line.Has("block-side")) {
+    const std::optional<int> feet = Digits(*line.Value("block-side"), 3);
+    options.block_side = feet && *feet > 0 && *feet <= kMaxBlockSide && *feet % 2 == 0 ? *feet : 0;
+    if (options.block_side == 0)
+      refuse("option '--block-side' takes an even number of feet from 2 to " + std::to_string(kMaxBlockSide));
+  }
+  options.json = line.Has("json");
+  options.save = line.Has("save");
+  if (line.Has("csv")) options.csv_file = *line.Value("csv");
+  if (line.Has("svg")) options.svg_file = *line.Value("svg");
+  if (line.Has("csv") && options.csv_file.empty()) refuse("option '--csv' takes a file name");
+  if (line.Has("svg") && options.svg_file.empty()) refuse("option '--svg' takes a file name");
 }
 
 }  // namespace
@@ -65,6 +136,7 @@ std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::o
       line.refusal = "option '--improve' takes a whole number of milliseconds from 1 to " +
                      std::to_string(kMostImproveMilliseconds);
   }
+  ReadBatchOptions(line, options);
   if (const std::optional<int> status = host::AnswerStandardOptions(line, {"korvel3", kUsage}, out, err))
     return *status;
   return options;

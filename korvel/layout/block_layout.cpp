@@ -5,6 +5,7 @@
 
 #include "host/numbers.h"
 #include "korvel/layout/layout_display.h"
+#include "korvel/layout/nodal_placement.h"
 
 namespace korvel {
 
@@ -266,6 +267,17 @@ bool LayBlocks(ProblemState& ps) {
     if (failed == 0) return true;
     ResetAttempt(ps);
   }
+}
+
+bool LayOutWithoutScreens(ProblemState& ps) {
+  ComputeNodalSize(ps);
+  PlaceDepartments(ps);
+  ps.NodalCopy = ps.NodalDiagram;  // as the diagram's display takes it
+  ps.GridRows = kStandardRows;
+  ps.GridCols = kStandardCols;
+  if (!LayBlocks(ps)) return false;
+  TrimLayout(ps);
+  return true;
 }
 
 bool BuildLayout(ProblemState& ps, console::Console& con) {

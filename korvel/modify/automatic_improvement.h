@@ -4,11 +4,16 @@
 // and, under it, the score it had before.
 
 #include "console/console.h"
+#include "korvel/improve/improve_layout.h"
 #include "korvel/state/problem_state.h"
 
 namespace korvel {
 
-/// Improves LayoutGrid for ImproveMilliseconds, then clears the screen and
+/// The search of IMPROVE AUTOMATICALLY, without a screen: LayoutGrid
+/// improved with the effort of --improve.
+Improvement ImproveAsTheMenuDoes(ProblemState& ps);
+
+/// Improves LayoutGrid as ImproveAsTheMenuDoes, then clears the screen and
 /// shows the layout with its score as after an interchange of blocks, with
 /// "(before the improvement: S0)" on the line under the score, or why a
 /// layout that does not hold its block counts was left as it was.

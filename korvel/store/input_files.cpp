@@ -61,7 +61,8 @@ bool IsChartCode(const std::string& code) {
   return code.size() == 1 && std::string_view(kChartCodes).find(code[0]) != std::string_view::npos;
 }
 
-// Everything LoadSavedProblem reads, into `ps`, which may be left half done.
+}  // namespace
+
 // Each value is held to what the dialogue that made it would take.
 bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
   std::vector<int16> values;
@@ -119,8 +120,6 @@ bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
   }
   return true;
 }
-
-}  // namespace
 
 std::string ItemListText(const std::vector<int16>& items) {
   std::string text;

@@ -1,0 +1,45 @@
+#include "korvel/layout/plan_copy.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/screen_copy.h"
+#include "korvel/layout/plan_drawing.h"
+#include "korvel/store/department_names.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr char kPlanPrefix[] = "PLAN";
+
+// The lines of a file as written everywhere else, CR LF ended.
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+void WritePlanCopy(console::Console& con, ScoredLayout layout) {
+  std::string err;
+  const int n = static_cast<int>(layout.blocks.size()) - 1;
+  // A names file that is damaged gets no plan rather than one without names.
+  bool written = ReadDepartmentNames(con, n, &layout.names, &err);
+  if (written) {
+    const console::CopyFile files[] = {{".SVG", Joined(PlanDrawingSvg(layout))},
+                                       {".CSV", Joined(PairTableCsv(layout))}};
+    written = console::WriteNumberedCopy(con.work_dir, kPlanPrefix, files).has_value();
+  }
+  console::SoundCopyResult(con, written);
+}
+
+void BindPlanKey(const ProblemState& ps, console::Console& con) {
+  con.f8_action = [layout = TakeScoredLayout(ps, {}, DialogueBlockSide(ps))](console::Console& c) {
+    WritePlanCopy(c, layout);
+  };
+}
+
+}  // namespace korvel
