@@ -1,6 +1,8 @@
 #include "console/screen_copy.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 
@@ -90,11 +93,20 @@ std::optional<std::string> WriteNumberedCopy(const fs::path& dir, std::string_vi
   char digits[3];
   std::snprintf(digits, sizeof digits, "%02d", *number);
   const std::string name = std::string(prefix) + digits;
-  for (std::size_t i = 0; i < files.size(); ++i) {
+  // A signal that ends the program waits until the files are all written
+  // or all removed: the one noted as pending is only the last of them.
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, sig);
+  pthread_sigmask(SIG_BLOCK, &ending, &before);
+  bool written = true;
+  for (std::size_t i = 0; written && i < files.size(); ++i) {
     if (WriteNewFile(dir / (name + std::string(files[i].extension)), files[i].body)) continue;
     for (std::size_t k = 0; k < i; ++k) unlink((dir / (name + std::string(files[k].extension))).c_str());
-    return std::nullopt;
+    written = false;
   }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (!written) return std::nullopt;
   return name;
 }
 
