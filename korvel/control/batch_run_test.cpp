@@ -12,7 +12,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -209,13 +208,24 @@ void PutNamedExample(const fs::path& dir, const std::string& name_of_12) {
   ASSERT_TRUE(host::WriteLines(dir / "DATA" / "DEPTNAMES.TXT", names, &err)) << err;
 }
 
-// All integers of a JSON array text, in order.
-std::vector<int> Integers(const std::string& text) {
+// All integers of a text, in order.
+std::vector<int> Integers(std::string_view text) {
   std::vector<int> values;
-  const std::regex number("-?[0-9]+");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-    values.push_back(std::stoi(it->str()));
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = text.find_first_of("-0123456789", i);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = text.find_first_not_of("0123456789", start + 1);
+    values.push_back(std::stoi(std::string(text.substr(start, end - start))));
+    i = end;
+  }
   return values;
+}
+
+// The integer after `"key": ` at or after `from`.
+int IntegerAfter(const std::string& json, std::size_t from, const std::string& key) {
+  const std::size_t at = json.find("\"" + key + "\": ", from);
+  EXPECT_NE(at, std::string::npos) << key;
+  return at == std::string::npos ? 0 : std::stoi(json.substr(at + key.size() + 4));
 }
 
 TEST(BatchRun, JsonPairsAddUpToTheScoreOfThePrintedLayout) {
@@ -228,15 +238,16 @@ TEST(BatchRun, JsonPairsAddUpToTheScoreOfThePrintedLayout) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string& json = run.out;
   EXPECT_EQ(json.find('\n'), json.size() - 1) << "one line, one object";
+  ASSERT_EQ(json.rfind("{\"score\": ", 0), 0u) << json;
 
   // The grid as printed, and each pair's gap recomputed from it.
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(json, m, std::regex(R"("layout": \[(\[[0-9, ]*\](, )?)*\])")));
+  const std::size_t first = json.find("\"layout\": [[");
+  const std::size_t last = json.find("]]", first);
+  ASSERT_NE(last, std::string::npos) << json;
   std::vector<std::vector<int>> grid;
-  const std::string layout = m.str();
-  const std::regex row(R"(\[([0-9, ]*)\])");
-  for (auto it = std::sregex_iterator(layout.begin(), layout.end(), row); it != std::sregex_iterator(); ++it)
-    grid.push_back(Integers((*it)[1].str()));
+  const std::string rows = json.substr(first + 11, last - first - 10);  // "[0, 1], [2, 0]"
+  for (std::size_t open = rows.find('['); open != std::string::npos; open = rows.find('[', open + 1))
+    grid.push_back(Integers(std::string_view(rows).substr(open + 1, rows.find(']', open) - open - 1)));
   ASSERT_EQ(grid.size(), 14u);
   std::map<int, std::vector<std::pair<int, int>>> blocks;
   for (int r = 0; r < static_cast<int>(grid.size()); ++r)
@@ -249,19 +260,17 @@ TEST(BatchRun, JsonPairsAddUpToTheScoreOfThePrintedLayout) {
     return least;
   };
 
-  const std::regex pair(
-      R"re(\{"a": ([0-9]+), "b": ([0-9]+), "code": "([AEIOUX])", "value": (-?[0-9]+), "blocks_between": ([0-9]+), "contribution": (-?[0-9]+)\})re");
   int sum = 0, pairs = 0;
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), pair); it != std::sregex_iterator(); ++it, ++pairs) {
-    const int a = std::stoi((*it)[1]), b = std::stoi((*it)[2]), value = std::stoi((*it)[4]);
-    const int between = std::stoi((*it)[5]), contribution = std::stoi((*it)[6]);
+  for (std::size_t at = json.find("{\"a\": "); at != std::string::npos; at = json.find("{\"a\": ", at + 1), ++pairs) {
+    const int a = IntegerAfter(json, at, "a"), b = IntegerAfter(json, at, "b");
+    const int value = IntegerAfter(json, at, "value"), between = IntegerAfter(json, at, "blocks_between");
+    const int contribution = IntegerAfter(json, at, "contribution");
     EXPECT_EQ(between, gap(a, b)) << a << "," << b;
     EXPECT_EQ(contribution, value * between) << a << "," << b;
     sum += contribution;
   }
   EXPECT_EQ(pairs, 66);
-  ASSERT_TRUE(std::regex_search(json, m, std::regex(R"(^\{"score": (-?[0-9]+))")));
-  EXPECT_EQ(std::stoi(m[1]), sum);
+  EXPECT_EQ(IntegerAfter(json, 0, "score"), sum);
   EXPECT_EQ(sum, 34);
 
   // Every department with its name, its blocks as laid and its area.
