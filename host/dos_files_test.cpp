@@ -29,6 +29,8 @@ TEST(HostPath, MapsDrivesAndMatchesNamesIgnoringCase) {
       {"A:KRV_DIST.DAT", dir.path() / "KRV_DIST.DAT"},
       {"report.txt", dir.path() / "report.txt"},
       {"sub/x.txt", dir.path() / "sub" / "x.txt"},
+      {"out/", dir.path() / "out" / ""},  // a folder stays one
+      {"A:\\DATA\\", dir.path() / "data" / ""},
   };
   for (const Case& c : cases) EXPECT_EQ(HostPath(dir.path(), c.dos), c.expected) << c.dos;
 }

@@ -151,8 +151,10 @@ bool WriteNewFiles(std::span<const NewFile> files, std::string* err) {
     int error = slot < 0 ? ENAMETOOLONG : WriteAll(fd, file.body);
     if (error == 0 && fsync(fd) != 0) error = errno;
     if (close(fd) != 0 && error == 0) error = errno;
-    if (slot < 0) unlink(file.path.c_str());
-    else made.emplace_back(&file.path, slot);
+    if (slot < 0)
+      unlink(file.path.c_str());
+    else
+      made.emplace_back(&file.path, slot);
     if (error != 0) return undo(error);
     folders.insert(Folder(file.path));
   }
@@ -182,8 +184,8 @@ bool OutputFiles::Add(const fs::path& name, std::string body, std::string* err) 
     return true;
   }
   const fs::path& path = output.target.path;
-  output.temp = Folder(path) / std::string(".").append(path.filename().string()).append(".tmp").append(
-                                   std::to_string(getpid()));
+  output.temp =
+      Folder(path) / std::string(".").append(path.filename().string()).append(".tmp").append(std::to_string(getpid()));
   output.pending = NotePendingFile(output.temp.native());
   if (output.pending < 0) return Fail(ENAMETOOLONG, err);
   if (const int error = WriteTemporary(output.temp, body)) {
