@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "host/line_reader.h"
 #include "host/pending_file.h"
 #include "host/signal_cleanup.h"
 
@@ -80,7 +81,7 @@ int RunInTerminal(const char* name, const std::function<int(Console&)>& program)
     Console con{guard.backend(), std::filesystem::current_path(), {}};
     return program(con);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", name, e.what());
+    std::fprintf(stderr, "%s: %s\n", name, host::Printable(e.what()).c_str());
     return 1;
   }
 }
