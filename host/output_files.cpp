@@ -26,6 +26,14 @@ bool Fail(int error, std::string* err) {
   return false;
 }
 
+// Puts the name of the file, if any, before the reason.
+bool Named(std::string_view name, std::string* err) {
+  if (!name.empty()) *err = std::string(name) + ": " + *err;
+  return false;
+}
+
+bool Fail(std::string_view name, int error, std::string* err) { return Fail(error, err) || Named(name, err); }
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 fs::path Folder(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
@@ -129,8 +137,7 @@ bool FindOutput(const fs::path& name, OutputTarget* target, std::string* err) {
 
 bool WriteFile(const fs::path& name, std::string_view body, std::string* err) {
   OutputFiles files;
-  std::size_t failed = 0;
-  return files.Add(name, std::string(body), err) && files.Commit(&failed, err);
+  return files.Add("", name, std::string(body), err) && files.Commit(err);
 }
 
 bool WriteNewFiles(std::span<const NewFile> files, std::string* err) {
@@ -175,61 +182,48 @@ void OutputFiles::Drop(Output& output) {
   output.pending = -1;
 }
 
-bool OutputFiles::Add(const fs::path& name, std::string body, std::string* err) {
-  Output output;
-  if (!FindOutput(name, &output.target, err)) return false;
+bool OutputFiles::Add(std::string_view name, const fs::path& path, std::string body, std::string* err) {
+  Output output{std::string(name), {}, {}, -1, {}};
+  if (!FindOutput(path, &output.target, err)) return Named(name, err);
   if (output.target.way == OutputWay::kWriteInto) {
     output.body = std::move(body);
     outputs_.push_back(std::move(output));
     return true;
   }
-  const fs::path& path = output.target.path;
-  output.temp =
-      Folder(path) / std::string(".").append(path.filename().string()).append(".tmp").append(std::to_string(getpid()));
+  const fs::path& target = output.target.path;
+  output.temp = Folder(target) / std::string(".").append(target.filename().string()).append(".tmp").append(
+                                     std::to_string(getpid()));
   output.pending = NotePendingFile(output.temp.native());
-  if (output.pending < 0) return Fail(ENAMETOOLONG, err);
+  if (output.pending < 0) return Fail(name, ENAMETOOLONG, err);
   if (const int error = WriteTemporary(output.temp, body)) {
     Drop(output);
-    return Fail(error, err);
+    return Fail(name, error, err);
   }
   outputs_.push_back(std::move(output));
   return true;
 }
 
-bool OutputFiles::WriteStreams(std::size_t* failed, std::string* err) {
+bool OutputFiles::WriteStreams(std::string* err) {
   if (streams_written_) return true;
   streams_written_ = true;
-  for (std::size_t i = 0; i < outputs_.size(); ++i) {
-    if (outputs_[i].target.way != OutputWay::kWriteInto) continue;
-    if (const int error = WriteInto(outputs_[i].target, outputs_[i].body)) {
-      *failed = i;
-      return Fail(error, err);
-    }
-  }
+  for (const Output& output : outputs_)
+    if (output.target.way == OutputWay::kWriteInto)
+      if (const int error = WriteInto(output.target, output.body)) return Fail(output.name, error, err);
   return true;
 }
 
-bool OutputFiles::Commit(std::size_t* failed, std::string* err) {
-  if (!WriteStreams(failed, err)) return false;
-  std::map<fs::path, std::size_t> folders;  // each with the first file renamed into it
-  for (std::size_t i = 0; i < outputs_.size(); ++i) {
-    Output& output = outputs_[i];
+bool OutputFiles::Commit(std::string* err) {
+  if (!WriteStreams(err)) return false;
+  std::map<fs::path, const Output*> folders;  // each with the first file renamed into it
+  for (Output& output : outputs_) {
     if (output.pending < 0) continue;
-    if (rename(output.temp.c_str(), output.target.path.c_str()) != 0) {
-      const int error = errno;
-      *failed = i;
-      return Fail(error, err);
-    }
+    if (rename(output.temp.c_str(), output.target.path.c_str()) != 0) return Fail(output.name, errno, err);
     ClearPendingFile(output.pending);
     output.pending = -1;
-    folders.emplace(Folder(output.target.path), i);
+    folders.emplace(Folder(output.target.path), &output);
   }
-  for (const auto& [folder, first] : folders) {
-    if (const int error = SyncDirectory(folder)) {
-      *failed = first;
-      return Fail(error, err);
-    }
-  }
+  for (const auto& [folder, first] : folders)
+    if (const int error = SyncDirectory(folder)) return Fail(first->name, error, err);
   return true;
 }
 

@@ -43,7 +43,8 @@ bool WriteFile(const std::filesystem::path& name, std::string_view body, std::st
 /// WriteStreams writes those; Commit renames the temporary files into
 /// place. What is not committed is removed when the set goes. A program
 /// writes its standard output between WriteStreams and Commit, so that a
-/// failure there leaves the older files as they were.
+/// failure there leaves the older files as they were. Reasons name the file
+/// as Add was told ("r.txt: cannot write: No space left on device").
 class OutputFiles {
  public:
   OutputFiles() = default;
@@ -51,21 +52,22 @@ class OutputFiles {
   OutputFiles(const OutputFiles&) = delete;
   OutputFiles& operator=(const OutputFiles&) = delete;
 
-  /// Takes `body` for `name`; false with the reason, nothing then kept for it.
-  bool Add(const std::filesystem::path& name, std::string body, std::string* err);
+  /// Takes `body` for `path`, which messages call `name` (none when empty);
+  /// false with the reason, nothing then kept for it.
+  bool Add(std::string_view name, const std::filesystem::path& path, std::string body, std::string* err);
 
-  /// Writes the bytes held for fifos and devices, in the order added. False
-  /// with the reason and, in `*failed`, the number of the file (from 0, in
-  /// the order added).
-  bool WriteStreams(std::size_t* failed, std::string* err);
+  /// Writes the bytes held for fifos and devices, in the order added; false
+  /// with the reason at the first that fails.
+  bool WriteStreams(std::string* err);
 
   /// Writes the streams not written yet, then puts every plain file in
-  /// place. False as WriteStreams; the files after the one that failed are
-  /// not written.
-  bool Commit(std::size_t* failed, std::string* err);
+  /// place; false with the reason at the first that fails, the files after
+  /// it then not written.
+  bool Commit(std::string* err);
 
  private:
   struct Output {
+    std::string name;
     OutputTarget target;
     std::filesystem::path temp;  // for kReplace
     int pending = -1;            // its slot in host/pending_file.h

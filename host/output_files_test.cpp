@@ -203,42 +203,40 @@ TEST(OutputFiles, WritesEveryFileOrNone) {
   ScratchDir dir;
   dir.Write("r.txt", {"old report"});
   const std::map<std::string, std::string> before = Snapshot(dir.path());
-  std::size_t failed = 9;
   std::string err;
   {
     OutputFiles files;
-    ASSERT_TRUE(files.Add(dir.path() / "r.txt", kNew, &err)) << err;
-    EXPECT_FALSE(files.Add(dir.path() / "no" / "x.svg", kNew, &err));
-    EXPECT_EQ(err, "cannot write: No such file or directory");
+    ASSERT_TRUE(files.Add("r.txt", dir.path() / "r.txt", kNew, &err)) << err;
+    EXPECT_FALSE(files.Add("no/x.svg", dir.path() / "no" / "x.svg", kNew, &err));
+    EXPECT_EQ(err, "no/x.svg: cannot write: No such file or directory");
   }
   EXPECT_EQ(Snapshot(dir.path()), before) << "a file that cannot be written leaves the others as they were";
   {
     OutputFiles files;
-    ASSERT_TRUE(files.Add(dir.path() / "r.txt", kNew, &err)) << err;
-    ASSERT_TRUE(files.Add("/dev/full", kNew, &err)) << err;
-    EXPECT_FALSE(files.Commit(&failed, &err));
-    EXPECT_EQ(failed, 1u);
-    EXPECT_EQ(err, "cannot write: No space left on device");
+    ASSERT_TRUE(files.Add("r.txt", dir.path() / "r.txt", kNew, &err)) << err;
+    ASSERT_TRUE(files.Add("/dev/full", "/dev/full", kNew, &err)) << err;
+    EXPECT_FALSE(files.Commit(&err));
+    EXPECT_EQ(err, "/dev/full: cannot write: No space left on device");
   }
   EXPECT_EQ(Snapshot(dir.path()), before) << "nor does a stream that cannot take its bytes";
   {
     OutputFiles files;
-    ASSERT_TRUE(files.Add(dir.path() / "r.txt", kNew, &err)) << err;
-    ASSERT_TRUE(files.WriteStreams(&failed, &err));
+    ASSERT_TRUE(files.Add("r.txt", dir.path() / "r.txt", kNew, &err)) << err;
+    ASSERT_TRUE(files.WriteStreams(&err));
     // Standard output fails here: the set goes without a commit.
   }
   EXPECT_EQ(Snapshot(dir.path()), before);
   {
     OutputFiles files;
-    ASSERT_TRUE(files.Add(dir.path() / "r.txt", kNew, &err)) << err;
-    ASSERT_TRUE(files.Add(dir.path() / "x.svg", "<svg/>", &err)) << err;
+    ASSERT_TRUE(files.Add("r.txt", dir.path() / "r.txt", kNew, &err)) << err;
+    ASSERT_TRUE(files.Add("x.svg", dir.path() / "x.svg", "<svg/>", &err)) << err;
     RemovePendingFiles();  // what a signal does: the temporary files go, the old report stays
     EXPECT_EQ(Snapshot(dir.path()), before);
   }
   OutputFiles files;
-  ASSERT_TRUE(files.Add(dir.path() / "r.txt", kNew, &err)) << err;
-  ASSERT_TRUE(files.Add(dir.path() / "x.svg", "<svg/>", &err)) << err;
-  ASSERT_TRUE(files.Commit(&failed, &err)) << err;
+  ASSERT_TRUE(files.Add("r.txt", dir.path() / "r.txt", kNew, &err)) << err;
+  ASSERT_TRUE(files.Add("x.svg", dir.path() / "x.svg", "<svg/>", &err)) << err;
+  ASSERT_TRUE(files.Commit(&err)) << err;
   EXPECT_EQ(Snapshot(dir.path()), (std::map<std::string, std::string>{{"r.txt", kNew}, {"x.svg", "<svg/>"}}));
 }
 
