@@ -25,10 +25,6 @@ done
 e2e_start 80 25 "$work" "$program"
 e2e_wait_for "$first"
 e2e_keys F12
-deadline=$((SECONDS + 10))
-until [ -s "$work/SCREEN01.SVG" ]; do
-  [ $SECONDS -lt $deadline ] || e2e_fail "no SCREEN01.SVG"
-  sleep 0.1
-done
+e2e_wait_file "$work/SCREEN01.SVG"
 [ -s "$work/SCREEN01.TXT" ] || e2e_fail "no SCREEN01.TXT beside SCREEN01.SVG"
 echo "ok"
