@@ -191,8 +191,8 @@ bool OutputFiles::Add(std::string_view name, const fs::path& path, std::string b
     return true;
   }
   const fs::path& target = output.target.path;
-  output.temp = Folder(target) / std::string(".").append(target.filename().string()).append(".tmp").append(
-                                     std::to_string(getpid()));
+  output.temp = Folder(target) /
+                std::string(".").append(target.filename().string()).append(".tmp").append(std::to_string(getpid()));
   output.pending = NotePendingFile(output.temp.native());
   if (output.pending < 0) return Fail(name, ENAMETOOLONG, err);
   if (const int error = WriteTemporary(output.temp, body)) {
