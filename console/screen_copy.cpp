@@ -1,22 +1,17 @@
 #include "console/screen_copy.h"
 
-#include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <strings.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "console/screen_svg.h"
 #include "console/screen_text.h"
-#include "host/pending_file.h"
+#include "host/output_files.h"
 
 namespace console {
 namespace fs = std::filesystem;
@@ -59,27 +54,6 @@ std::optional<int> NextNumber(const fs::path& dir, std::string_view prefix, std:
   return std::nullopt;
 }
 
-// Creates `path`, which must not exist yet, with `body` on the disk; on any
-// failure, or a signal that ends the program meanwhile, the file is removed
-// again. It is noted for the signal only once it is ours, so that a file of
-// that name made by someone else is never removed.
-bool WriteNewFile(const fs::path& path, std::string_view body) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = host::NotePendingFile(path.native());
-  while (ok && !body.empty()) {
-    const ssize_t n = write(fd, body.data(), body.size());
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) body.remove_prefix(static_cast<std::size_t>(n));
-  }
-  ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok) unlink(path.c_str());
-  host::ClearPendingFile();
-  return ok;
-}
-
 }  // namespace
 
 bool IsScreenCopyKey(const Key& key) {
@@ -93,20 +67,10 @@ std::optional<std::string> WriteNumberedCopy(const fs::path& dir, std::string_vi
   char digits[3];
   std::snprintf(digits, sizeof digits, "%02d", *number);
   const std::string name = std::string(prefix) + digits;
-  // A signal that ends the program waits until the files are all written
-  // or all removed: the one noted as pending is only the last of them.
-  sigset_t ending, before;
-  sigemptyset(&ending);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, sig);
-  pthread_sigmask(SIG_BLOCK, &ending, &before);
-  bool written = true;
-  for (std::size_t i = 0; written && i < files.size(); ++i) {
-    if (WriteNewFile(dir / (name + std::string(files[i].extension)), files[i].body)) continue;
-    for (std::size_t k = 0; k < i; ++k) unlink((dir / (name + std::string(files[k].extension))).c_str());
-    written = false;
-  }
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  if (!written) return std::nullopt;
+  std::vector<host::NewFile> made;
+  for (const CopyFile& file : files) made.push_back({dir / (name + std::string(file.extension)), file.body});
+  std::string ignored;
+  if (!host::WriteNewFiles(made, &ignored)) return std::nullopt;
   return name;
 }
 

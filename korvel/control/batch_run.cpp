@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "host/dos_files.h"
+#include "host/line_reader.h"
 #include "host/numbers.h"
+#include "host/output_files.h"
 #include "korvel/control/departments.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/plan_drawing.h"
@@ -50,6 +52,13 @@ bool RecallLayout(ProblemState& ps, console::Console& con, int k, std::string* e
   int last = 0;
   return ReadSavedInput(ps, con, err) && LoadBlockCounts(ps, con, err) && ReadLastLayoutNumber(con, &last, err) &&
          ReadSavedLayout(ps, con, k, err);
+}
+
+// A file named on the command line, found as the dialogue finds the names
+// typed: from the working directory (an absolute one from the root), each
+// part matching an existing entry whatever its letter case.
+fs::path OutputPath(const console::Console& con, const std::string& name) {
+  return host::HostPath(fs::path(name).is_absolute() ? con.work_dir.root_path() : con.work_dir, name);
 }
 
 // The lowest layout number with no layout file yet; nullopt when all ten are taken.
@@ -113,16 +122,10 @@ void PrintText(std::ostream& out, const ScoredLayout& layout, std::optional<int>
   if (saved_as) out << "saved as layout " << *saved_as << "\n";
 }
 
-bool WriteOutput(const fs::path& work_dir, const std::string& file, const std::vector<std::string>& lines,
-                 std::string* err) {
-  if (host::WriteLines(work_dir / file, lines, err)) return true;
-  *err = file + ": " + *err;
-  return false;
-}
-
-// Everything but the printing; false with the reason.
-bool Run(const Options& options, console::Console& con, ScoredLayout* layout, std::optional<int>* start_score,
-         std::optional<int>* saved_as, std::string* err) {
+// Everything but the printing: the layout, its files waiting in `files`
+// and the save; false with the reason.
+bool Run(const Options& options, console::Console& con, host::OutputFiles& files, ScoredLayout* layout,
+         std::optional<int>* start_score, std::optional<int>* saved_as, std::string* err) {
   ProblemState ps;
   if (!(options.layout ? RecallLayout(ps, con, *options.layout, err) : LayOutSavedInput(ps, con, err))) return false;
   std::vector<std::string> names;
@@ -130,10 +133,13 @@ bool Run(const Options& options, console::Console& con, ScoredLayout* layout, st
   ps.ImproveMilliseconds = options.improve_milliseconds;
   if (options.improve_milliseconds > 0) *start_score = ImproveAsTheMenuDoes(ps).start_score;
   *layout = TakeScoredLayout(ps, std::move(names), options.block_side);
-  if (!options.svg_file.empty() && !WriteOutput(con.work_dir, options.svg_file, PlanDrawingSvg(*layout), err))
+  if (!options.svg_file.empty() &&
+      !files.Add(options.svg_file, OutputPath(con, options.svg_file), host::CrLfText(PlanDrawingSvg(*layout)), err))
     return false;
-  if (!options.csv_file.empty() && !WriteOutput(con.work_dir, options.csv_file, PairTableCsv(*layout), err))
+  if (!options.csv_file.empty() &&
+      !files.Add(options.csv_file, OutputPath(con, options.csv_file), host::CrLfText(PairTableCsv(*layout)), err))
     return false;
+  if (!files.WriteStreams(err)) return false;
   if (options.save) {
     *saved_as = FreeLayoutNumber(con);
     if (!*saved_as) {
@@ -146,20 +152,39 @@ bool Run(const Options& options, console::Console& con, ScoredLayout* layout, st
   return true;
 }
 
+// "options '--batch' and '--csv' name the same file" when an output would
+// replace one of the saved files or another output; "" otherwise.
+std::string SameFileRefusal(const Options& options, const console::Console& con) {
+  std::vector<host::NamedFile> inputs, outputs;
+  std::error_code ec;
+  const fs::path data = host::HostPath(con.work_dir, "A:\\DATA");
+  for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec))
+    inputs.push_back({"--batch", it->path()});
+  if (!options.svg_file.empty()) outputs.push_back({"--svg", OutputPath(con, options.svg_file)});
+  if (!options.csv_file.empty()) outputs.push_back({"--csv", OutputPath(con, options.csv_file)});
+  return host::SameFileRefusal(inputs, outputs);
+}
+
 }  // namespace
 
 int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out, std::ostream& err) {
   NoKeys no_keys;
   console::Console con{no_keys, work_dir, {}, {}};
+  if (const std::string clash = SameFileRefusal(options, con); !clash.empty()) return RefuseCommandLine(clash, err);
+  const auto fail = [&](const std::string& reason) {
+    err << "korvel3: " << host::Printable(reason) << "\n";
+    return 1;
+  };
+  // The files wait beside their names until standard output is written too.
+  host::OutputFiles files;
   ScoredLayout layout;
   std::optional<int> start_score, saved_as;
   std::string reason;
-  if (!Run(options, con, &layout, &start_score, &saved_as, &reason)) {
-    err << "korvel3: " << reason << "\n";
-    return 1;
-  }
+  if (!Run(options, con, files, &layout, &start_score, &saved_as, &reason)) return fail(reason);
   (options.json ? PrintJson : PrintText)(out, layout, start_score, saved_as);
-  return 0;
+  out.flush();
+  if (!out) return fail("standard output cannot be written");
+  return files.Commit(&reason) ? 0 : fail(reason);
 }
 
 }  // namespace korvel

@@ -403,5 +403,32 @@ TEST(BatchRun, MissingOrDamagedDataExitsWithTheFileAndLineAndChangesNothing) {
   }
 }
 
+TEST(BatchRun, RefusesAnOutputThatIsASavedFileOrAnotherOutput) {
+  struct Case {
+    const char* csv;
+    const char* svg;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"DATA/KRV_ND.DAT", "", "korvel3: options '--batch' and '--csv' name the same file\n"},
+      {"", "data/layout0.dat", "korvel3: options '--batch' and '--svg' name the same file\n"},
+      {"plan", "./plan", "korvel3: options '--svg' and '--csv' name the same file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    host::ScratchDir dir;
+    fs::copy(KORVEL_EXAMPLE, dir.path(), fs::copy_options::recursive);
+    const auto before = Snapshot(dir.path());
+    const Printed run = Batch(dir.path(), [&](Options& o) {
+      o.csv_file = c.csv;
+      o.svg_file = c.svg;
+    });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind(c.reason, 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("Usage: korvel3"), std::string::npos);
+    EXPECT_EQ(Snapshot(dir.path()), before);
+  }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -142,4 +142,10 @@ std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::o
   return options;
 }
 
+int RefuseCommandLine(const std::string& reason, std::ostream& err) {
+  host::CommandLine line;
+  line.refusal = reason;
+  return *host::AnswerStandardOptions(line, {"korvel3", kUsage}, err, err);
+}
+
 }  // namespace korvel

@@ -25,4 +25,8 @@ struct Options {
 /// run before the dialogue starts (--help, --version, a refused line).
 std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::ostream& out, std::ostream& err);
 
+/// Refuses the command line for `reason` as ReadOptions refuses one: the
+/// reason and the usage on `err`; the exit status.
+int RefuseCommandLine(const std::string& reason, std::ostream& err);
+
 }  // namespace korvel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/screen_copy.h"
+#include "host/dos_files.h"
 #include "korvel/layout/plan_drawing.h"
 #include "korvel/store/department_names.h"
 
@@ -14,13 +15,6 @@ namespace {
 
 constexpr char kPlanPrefix[] = "PLAN";
 
-// The lines of a file as written everywhere else, CR LF ended.
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 }  // namespace
 
 void WritePlanCopy(console::Console& con, ScoredLayout layout) {
@@ -29,8 +23,8 @@ void WritePlanCopy(console::Console& con, ScoredLayout layout) {
   // A names file that is damaged gets no plan rather than one without names.
   bool written = ReadDepartmentNames(con, n, &layout.names, &err);
   if (written) {
-    const console::CopyFile files[] = {{".SVG", Joined(PlanDrawingSvg(layout))},
-                                       {".CSV", Joined(PairTableCsv(layout))}};
+    const console::CopyFile files[] = {{".SVG", host::CrLfText(PlanDrawingSvg(layout))},
+                                       {".CSV", host::CrLfText(PairTableCsv(layout))}};
     written = console::WriteNumberedCopy(con.work_dir, kPlanPrefix, files).has_value();
   }
   console::SoundCopyResult(con, written);
