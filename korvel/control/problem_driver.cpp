@@ -63,7 +63,7 @@ std::optional<MenuOutcome> LayOutDepartments(ProblemState& ps, Console& con) {
     const bool built = BuildLayout(ps, con);
     if (ps.IterationMode) {
       if (built) return MenuOutcome::ComputeDistances;
-      EndIteration(ps);
+      EndIteration(ps, ps);
       return std::nullopt;
     }
     if (!built) ChangeLayoutDimensions(ps, con);

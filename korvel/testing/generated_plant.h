@@ -80,7 +80,7 @@ inline std::optional<ProblemState> GeneratedPlant(const PlantRecipe& recipe) {
     for (int j = i + 1; j <= n; ++j)
       if (ps.RelCode[i][j] == "U" && random.Below(100) < recipe.x_percent) ps.RelCode[i][j] = ps.RelCode[j][i] = "X";
   ps.CodeValues = kDefaultCodeValues;
-  RelValuesFromCodes(ps);
+  RelValuesFromCodes(ps, ps);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
       if (i != j) ps.ClosenessTotal[i] = static_cast<int16>(ps.ClosenessTotal[i] + ps.RelValue[i][j]);
