@@ -37,7 +37,7 @@ void TakeLayoutOff(ProblemState& ps) {
   for (int k = 1; k <= ps.DeptCount; ++k) ps.LayOrder[k] = 0;
   for (int i = 1; i <= ps.NodalSize; ++i)
     for (int j = 1; j <= ps.NodalSize; ++j) ps.NodalDiagram[i][j] = ps.NodalCopy[i][j];
-  ComputeNodalSize(ps);
+  ComputeNodalSize(ps, ps);
 }
 
 void PutLayoutBack(ProblemState& ps) {

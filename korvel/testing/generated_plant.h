@@ -36,12 +36,12 @@ struct PlantRecipe {
 /// counts on the nodal diagram and lays them out in the standard frame,
 /// trimmed; nullopt when the construction finds no room.
 inline std::optional<ProblemState> LaidOut(ProblemState ps) {
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   ps.NodalCopy = ps.NodalDiagram;
   ps.GridRows = kStandardRows;
   ps.GridCols = kStandardCols;
-  if (!LayBlocks(ps)) return std::nullopt;
+  if (!LayBlocks(ps, ps)) return std::nullopt;
   TrimLayout(ps);
   return ps;
 }
