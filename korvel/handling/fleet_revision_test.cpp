@@ -30,13 +30,19 @@ struct Revision {
 };
 
 // Each plant recommended, then revised by `revise`; every route's cost is
-// that of its handling.
+// that of its handling. The revision gives the same when its results are
+// not the workspace it reads, so it reads what it writes from its results.
 template <typename Revise>
 void ExpectRevisions(const std::vector<Revision>& revisions, Revise revise) {
   for (const Revision& c : revisions) {
     ProblemState ps = c.plant;
     const TruckFleet fleet = RecommendRoutes(ps, ps);
-    EXPECT_EQ(revise(ps, fleet), c.kept) << c.what;
+    const ProblemState view = ps;
+    HandlingResults apart = ps;
+    EXPECT_EQ(revise(view, apart, fleet), c.kept) << c.what;
+    EXPECT_EQ(revise(ps, ps, fleet), c.kept) << c.what;
+    EXPECT_EQ(apart.Recommendation, ps.Recommendation) << c.what;
+    EXPECT_EQ(apart.TotalHandlingCost, ps.TotalHandlingCost) << c.what;
     EXPECT_EQ(ps.Recommendation, c.handling) << c.what;
     EXPECT_EQ(ps.TotalHandlingCost, c.total) << c.what;
     for (int r = 1; r <= ps.DeptCount * (ps.DeptCount - 1) / 2; ++r) {
@@ -86,7 +92,9 @@ TEST(SubstituteConveyors, ConveyorsThatTogetherSaveATruckAreKept) {
           // The differences add up to more than the truck's 8.5: both go back.
           {"the only truck, dearer", TypeThreePlant(8.5f), false, {0, 3, 3, -1}, 83.5f},
       },
-      [](ProblemState& ps, const TruckFleet& fleet) { return SubstituteConveyors(ps, ps, fleet); });
+      [](const ProblemState& ps, HandlingResults& out, const TruckFleet& fleet) {
+        return SubstituteConveyors(ps, out, fleet);
+      });
 }
 
 TEST(SubstituteConveyors, ACandidateThatFreesNoTruckGoesBack) {
@@ -158,7 +166,7 @@ TEST(ConsolidateTruckTypes, TheSmallerTypesRoutesGoToTheLargerTypeOrToConveyors)
           // Route 3 on its conveyor at 60: 240 against 212.5.
           {"a dearer total", TwoTypePlant(0.5f, 40, 60, 70, 35), false, {0, 4, 4, 3, 3, 8, -1}, 212.5f},
       },
-      [](ProblemState& ps, const TruckFleet&) { return ConsolidateTruckTypes(ps, ps); });
+      [](const ProblemState& ps, HandlingResults& out, const TruckFleet&) { return ConsolidateTruckTypes(ps, out); });
 }
 
 TEST(ConsolidateTruckTypes, TheTypesCanRiseWithoutFallingOrNotDifferAtAll) {
