@@ -121,7 +121,7 @@ bool Settle(Substitution& s, bool& pending_mark, real32 x, std::int32_t saved, r
     return true;
   }
   if (saved == 0) {
-    // Nothing freed and nothing to carry the switch.
+    // The waiting switches cost just what a truck saves: nothing gained.
     s.kept = 0;
     return true;
   }

@@ -80,6 +80,19 @@ ProblemState TypeThreePlant(real32 fixed3) {
   return ps;
 }
 
+// Four routes on type-4 trucks: shares 11/8, 1/4, 5/4 and 1/8 (3 trucks,
+// running 100, 25, 125 and 6) with conveyors at 200, 28, 129 and 11.
+ProblemState FourRoutePlant() {
+  ProblemState ps;
+  ps.DeptCount = 4;
+  ps.RouteTruckType = {0, 4, 4, 4, 4, 4, 4};
+  ps.TruckRouteCost[4] = {0, 100, 25, 125, 6, 0, 0};
+  ps.TruckUtil[4] = {0, 1.375f, 0.25f, 1.25f, 0.125f, 0, 0};
+  ps.ConveyorDailyCost = {0, 200, 28, 129, 11, 0, 0};
+  ps.TruckDailyFixed = {0, 6, 8, 10, kFixed4};
+  return ps;
+}
+
 TEST(SubstituteConveyors, ConveyorsThatTogetherSaveATruckAreKept) {
   ExpectRevisions(
       {
@@ -91,6 +104,10 @@ TEST(SubstituteConveyors, ConveyorsThatTogetherSaveATruckAreKept) {
           {"the only truck", TypeThreePlant(10), true, {0, 8, 8, -1}, 85 - 1},
           // The differences add up to more than the truck's 8.5: both go back.
           {"the only truck, dearer", TypeThreePlant(8.5f), false, {0, 3, 3, -1}, 83.5f},
+          // Route 2 (+3) frees nothing and waits; route 3 (+4) takes the share
+          // past a whole truck, which carries route 2; route 4 (+5), last,
+          // frees nothing and goes back alone: one truck for 7.
+          {"a whole truck carries the waiting switch", FourRoutePlant(), true, {0, 4, 8, 8, 4, -1, -1}, 293.5f - 5.5f},
       },
       [](const ProblemState& ps, HandlingResults& out, const TruckFleet& fleet) {
         return SubstituteConveyors(ps, out, fleet);
