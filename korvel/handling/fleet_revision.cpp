@@ -24,7 +24,7 @@ struct Assignment {
   Table<std::int32_t, kMaxPairs> RecommendedCost;
 };
 
-Assignment Recorded(const HandlingResults& out) { return {out.Recommendation, out.RecommendedCost}; }
+Assignment Recorded(const HandlingResults& h) { return {h.Recommendation, h.RecommendedCost}; }
 
 void Restore(HandlingResults& out, const Assignment& a) {
   out.Recommendation = a.Recommendation;

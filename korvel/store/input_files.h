@@ -52,7 +52,7 @@ void SaveBlockCounts(const ProblemState& ps, console::Console& con);
 void SaveDistances(const ProblemState& ps, console::Console& con, const char* dos_name);
 
 /// Reads the block counts of departments 1..N into BlockCount and sets
-/// TotalBlocks. False with a reason, and `ps` untouched, when the file is
+/// TotalBlocks. False with a reason, and `out` untouched, when the file is
 /// missing, short, or holds counts that no layout can take.
 bool LoadBlockCounts(ProblemInput& out, console::Console& con, std::string* err);
 
