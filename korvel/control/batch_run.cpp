@@ -37,9 +37,9 @@ class NoKeys final : public console::Backend {
 // The dialogue's main menu choice 1 with all the saved input taken up, the
 // saved code values typed again and the saved blocks used.
 bool LayOutSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
-  if (!ReadSavedInput(ps, con, err)) return false;
-  RelValuesFromCodes(ps);
-  SumClosenessTotals(ps);
+  if (!ReadSavedInput(ps, ps, ps, con, err)) return false;
+  RelValuesFromCodes(ps, ps);
+  SumClosenessTotals(ps, ps);
   if (!LoadBlockCounts(ps, con, err)) return false;
   if (LayOutWithoutScreens(ps)) return true;
   *err = "the departments find no room in the standard frame of " + std::to_string(kStandardRows) + " x " +
@@ -50,8 +50,8 @@ bool LayOutSavedInput(ProblemState& ps, console::Console& con, std::string* err)
 // Main menu choice 2: saved layout k with the input of its problem.
 bool RecallLayout(ProblemState& ps, console::Console& con, int k, std::string* err) {
   int last = 0;
-  return ReadSavedInput(ps, con, err) && LoadBlockCounts(ps, con, err) && ReadLastLayoutNumber(con, &last, err) &&
-         ReadSavedLayout(ps, con, k, err);
+  return ReadSavedInput(ps, ps, ps, con, err) && LoadBlockCounts(ps, con, err) &&
+         ReadLastLayoutNumber(con, &last, err) && ReadSavedLayout(ps, ps, con, k, err);
 }
 
 // A file named on the command line, found as the dialogue finds the names

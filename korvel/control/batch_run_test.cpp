@@ -107,7 +107,7 @@ void SavePlant(ProblemState ps, console::Console& con) {
   SaveCodeValues(ps, con);
   SaveClosenessTotals(ps, con);
   SaveBlockCounts(ps, con);
-  ComputeNodalSize(ps);
+  ComputeNodalSize(ps, ps);
   ASSERT_TRUE(WriteNumberFile(con, kNodalSizeFile, {static_cast<double>(ps.NodalSize)}, &err)) << err;
 }
 
@@ -134,15 +134,15 @@ ProblemState PutPlant(const Plant& plant, console::Console& con) {
     fs::copy(plant.folder, con.work_dir, fs::copy_options::recursive);
     ProblemState ps;
     std::string err;
-    EXPECT_TRUE(ReadSavedInput(ps, con, &err)) << err;
+    EXPECT_TRUE(ReadSavedInput(ps, ps, ps, con, &err)) << err;
     return ps;
   }
   std::optional<ProblemState> ps = fixtures::GeneratedPlant(*plant.recipe);
   EXPECT_TRUE(ps.has_value()) << "no room for the made-up plant";
   if (!ps) return {};
   ps->CodeValues = plant.code_values;
-  RelValuesFromCodes(*ps);
-  SumClosenessTotals(*ps);
+  RelValuesFromCodes(*ps, *ps);
+  SumClosenessTotals(*ps, *ps);
   SavePlant(*ps, con);
   return *ps;
 }

@@ -21,8 +21,8 @@ std::string CsvField(const std::string& text) {
 
 ScoredLayout TakeScoredLayout(const ProblemState& ps, std::vector<std::string> names, int feet_per_block) {
   // A recalled layout shows its saved score without scoring the grid.
-  ProblemState scored = ps;
-  ScoreLayout(scored);
+  PlantLayout scored = ps;
+  ScoreLayout(ps, scored);
   const int n = ps.DeptCount;
   ScoredLayout layout;
   layout.blocks.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -38,8 +38,8 @@ ScoredLayout TakeScoredLayout(const ProblemState& ps, std::vector<std::string> n
   layout.names = std::move(names);
   for (int a = 1; a < n; ++a)
     for (int b = a + 1; b <= n; ++b) {
-      const int value = scored.RelValue[a][b], between = scored.BlockGap[a][b];
-      layout.pairs.push_back({a, b, scored.RelCode[a][b], value, between, value * between});
+      const int value = ps.RelValue[a][b], between = scored.BlockGap[a][b];
+      layout.pairs.push_back({a, b, ps.RelCode[a][b], value, between, value * between});
     }
   layout.score = scored.LayoutScore;
   layout.feet_per_block = feet_per_block;

@@ -14,7 +14,7 @@ Improvement ImproveAsTheMenuDoes(ProblemState& ps) {
 
 void ImproveAutomatically(ProblemState& ps, console::Console& con) {
   console::Print(con, "     The LAYOUT is being improved, please WAIT . . .");
-  ScoreLayout(ps);
+  ScoreLayout(ps, ps);
   const int16 before = ps.LayoutScore;
   const Improvement result = ImproveAsTheMenuDoes(ps);
   ps.LayoutScore = 0;  // scored again, not shown as a recalled layout's saved score

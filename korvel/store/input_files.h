@@ -52,13 +52,15 @@ void SaveBlockCounts(const ProblemState& ps, console::Console& con);
 void SaveDistances(const ProblemState& ps, console::Console& con, const char* dos_name);
 
 /// Reads the block counts of departments 1..N into BlockCount and sets
-/// TotalBlocks. False with a reason, and `ps` untouched, when the file is
+/// TotalBlocks. False with a reason, and `out` untouched, when the file is
 /// missing, short, or holds counts that no layout can take.
-bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err);
+bool LoadBlockCounts(ProblemInput& out, console::Console& con, std::string* err);
 
-/// What LoadSavedProblem reads, without a word to the user: false with a
-/// reason naming the file and line, `ps` then left half done.
-bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err);
+/// What LoadSavedProblem reads, into its sections, without a word to the
+/// user: false with a reason naming the file and line, the sections then
+/// left half done.
+bool ReadSavedInput(ProblemInput& input, RelationshipChart& chart, PlantLayout& layout, console::Console& con,
+                    std::string* err);
 
 /// Clears the screen and reads the saved input of an earlier problem: department count, item
 /// count, route counts and item lists, item attributes, both charts (made

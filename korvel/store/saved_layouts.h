@@ -36,9 +36,9 @@ bool ReadLastLayoutNumber(console::Console& con, int* last, std::string* err);
 
 /// The layout part of a recall of layout k, after the input and the block
 /// counts: the dimensions, NodalSize, the diagram and its copy, the grid
-/// and LayoutScore. False with a reason naming the file and line, `ps` then
-/// left half done.
-bool ReadSavedLayout(ProblemState& ps, console::Console& con, int k, std::string* err);
+/// and LayoutScore. False with a reason naming the file and line, `out`
+/// then left half done.
+bool ReadSavedLayout(const ProblemState& ps, PlantLayout& out, console::Console& con, int k, std::string* err);
 
 /// Writes the six files of layout k, the count file first; false at the
 /// first failure, with its reason.
