@@ -1,15 +1,18 @@
 #pragma once
 // korvel3's command line.
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <variant>
+
+#include "korvel/improve/improve_layout.h"
 
 namespace korvel {
 
 /// What the command line asks of a run.
 struct Options {
-  int improve_milliseconds = 0;  ///< --improve: time budget of the automatic improvement; 0: not offered
+  std::optional<ImprovementEffort> improve;  ///< --improve: the automatic improvement's effort; none: not offered
 };
 
 /// The options of a run, or the exit status when the command line ends the
