@@ -42,11 +42,21 @@ Options:
               never worse than the one shown, and the same on every machine;
               a search still running after a minute stops with the best
               layout found.
+  --handling-report FILE
+              each time the material-handling summary is shown (every route's
+              handling and daily cost, and the total), write all of it to FILE
+              as CSV: a header row, then per route its number, the from and to
+              departments with their names (empty where a department has
+              none), the pieces it carries a day, the system (conveyor, truck
+              or none), the truck type and the daily cost as the screen shows
+              it, and last a row "total" with the total daily cost. FILE is
+              written whole each time and holds the summary shown last.
   --help      show this help and exit
   --version   show the version and exit
 )";
 
-constexpr host::KnownOption kOptions[] = {{"improve", host::OptionArgument::Optional}};
+constexpr host::KnownOption kOptions[] = {{"improve", host::OptionArgument::Optional},
+                                          {"handling-report", host::OptionArgument::Required}};
 constexpr long kMostImprovementSteps = 10'000'000;
 
 // The steps of --improve=STEPS: digits only, 1 to the most; 0 otherwise.
@@ -69,6 +79,9 @@ std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::o
       line.refusal =
           "option '--improve' takes a whole number of steps from 1 to " + std::to_string(kMostImprovementSteps);
   }
+  options.handling_report = line.Value("handling-report").value_or("");
+  if (line.Has("handling-report") && options.handling_report.empty() && line.refusal.empty())
+    line.refusal = "option '--handling-report' needs a file name";
   if (const std::optional<int> status = host::AnswerStandardOptions(line, {"korvel3", kUsage}, out, err))
     return *status;
   return options;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <variant>
 
 #include "korvel/improve/improve_layout.h"
@@ -13,6 +14,7 @@ namespace korvel {
 /// What the command line asks of a run.
 struct Options {
   std::optional<ImprovementEffort> improve;  ///< --improve: the automatic improvement's effort; none: not offered
+  std::string handling_report;  ///< --handling-report FILE: where the handling summary is kept; empty: nowhere
 };
 
 /// The options of a run, or the exit status when the command line ends the

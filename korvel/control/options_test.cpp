@@ -61,6 +61,20 @@ TEST(ReadOptions, RefusesAnEffortThatIsNoWholeNumberOfSteps) {
   EXPECT_EQ(separate.err.rfind("korvel3: unexpected argument '50'\n", 0), 0u) << separate.err;
 }
 
+TEST(ReadOptions, HandlingReportNamesItsFile) {
+  EXPECT_EQ(std::get<Options>(Read({}).options).handling_report, "");
+  EXPECT_EQ(std::get<Options>(Read({"--handling-report", "mh.csv"}).options).handling_report, "mh.csv");
+  EXPECT_EQ(std::get<Options>(Read({"--handling-report=out/mh.csv", "--improve"}).options).handling_report,
+            "out/mh.csv");
+  for (const std::vector<const char*>& args :
+       std::vector<std::vector<const char*>>{{"--handling-report"}, {"--handling-report="}}) {
+    const Outcome outcome = Read(args);
+    ASSERT_TRUE(std::holds_alternative<int>(outcome.options)) << args[0];
+    EXPECT_EQ(std::get<int>(outcome.options), 2);
+    EXPECT_NE(outcome.err.find("Usage: korvel3"), std::string::npos);
+  }
+}
+
 TEST(ReadOptions, HelpDescribesTheImprovement) {
   const Outcome outcome = Read({"--help"});
   EXPECT_EQ(std::get<int>(outcome.options), 0);

@@ -86,7 +86,7 @@ void FindDistances(ProblemState& ps, Console& con, MenuOutcome outcome) {
 // The material handling of the layout: the user's requests and the
 // conveyor limits (not asked again by the iteration's re-runs), then the
 // handling run itself.
-void AnalyseHandling(ProblemState& ps, Console& con) {
+void AnalyseHandling(ProblemState& ps, Console& con, const Options& options) {
   if (!ps.IterationMode) {
     ClearScreen(con);
     AssignHandlingByCursor(ps, con);
@@ -97,7 +97,7 @@ void AnalyseHandling(ProblemState& ps, Console& con) {
     SetColour(con, White, Black);
     AskConveyorLimits(ps, con);
   }
-  RunHandlingAnalysis(ps, con);
+  RunHandlingAnalysis(ps, con, options.handling_report);
 }
 
 // True when the handling-cost iteration goes on and the problem is
@@ -114,9 +114,9 @@ bool IterateAgain(ProblemState& ps, Console& con) {
 }
 
 // Distances, handling and the iteration's decision after a layout.
-bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome) {
+bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome, const Options& options) {
   FindDistances(ps, con, outcome);
-  AnalyseHandling(ps, con);
+  AnalyseHandling(ps, con, options);
   return IterateAgain(ps, con);
 }
 
@@ -192,7 +192,7 @@ void LayOutProblem(ProblemState& ps, Console& con, const Options& options) {
     }
     ComputeClosenessTotals(ps, con);
     const std::optional<MenuOutcome> outcome = LayOutDepartments(ps, con, options);
-    if (!(outcome ? FinishPass(ps, con, *outcome) : IterateAgain(ps, con))) return;
+    if (!(outcome ? FinishPass(ps, con, *outcome, options) : IterateAgain(ps, con))) return;
   }
 }
 
@@ -206,7 +206,7 @@ ProblemEnd RunProblem(ProblemState& ps, Console& con, DriverEntry entry, const O
     MenuOutcome outcome = ModifyLayout(ps, con, options);
     if (outcome == MenuOutcome::RecallFailed) return ProblemEnd::RecallFailed;
     if (outcome == MenuOutcome::FixDepartments) outcome = *LayOutDepartments(ps, con, options);  // no iteration here
-    if (FinishPass(ps, con, outcome)) LayOutProblem(ps, con, options);
+    if (FinishPass(ps, con, outcome, options)) LayOutProblem(ps, con, options);
   }
   return AskAnotherProblem(con) ? ProblemEnd::AnotherProblem : ProblemEnd::EndOfRun;
 }

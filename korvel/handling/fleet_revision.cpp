@@ -8,6 +8,7 @@
 #include "console/colours.h"
 #include "korvel/handling/conveyor_design.h"
 #include "korvel/handling/exchange_sort.h"
+#include "korvel/handling/handling_report.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
@@ -151,7 +152,7 @@ real32 SubstituteType(ProblemState& ps, const TruckFleet& fleet, int t, const st
   return kept;
 }
 
-void ShowRevisedTotal(ProblemState& ps, Console& con, Colour heading_colour) {
+void ShowRevisedTotal(ProblemState& ps, Console& con, Colour heading_colour, const std::string& report) {
   PrintTotal(con, "Revised TOTAL MH COST = $", ps.TotalHandlingCost);
   Ask(con, "");
   SetForeground(con, heading_colour);
@@ -159,6 +160,7 @@ void ShowRevisedTotal(ProblemState& ps, Console& con, Colour heading_colour) {
   SetForeground(con, White);
   PrintLine(con);
   PrintRouteList(ps, con);
+  KeepHandlingSummary(ps, con, report);
 }
 
 }  // namespace
@@ -247,11 +249,11 @@ bool ConsolidateTruckTypes(ProblemState& ps) {
   return false;
 }
 
-void ReviseFleet(ProblemState& ps, Console& con, const TruckFleet& fleet) {
+void ReviseFleet(ProblemState& ps, Console& con, const TruckFleet& fleet, const std::string& report) {
   const bool shown = !IsSilent(ps);
-  if (SubstituteConveyors(ps, fleet) && shown) ShowRevisedTotal(ps, con, White);
+  if (SubstituteConveyors(ps, fleet) && shown) ShowRevisedTotal(ps, con, White, report);
   if (ConsolidateTruckTypes(ps) && shown) {
-    ShowRevisedTotal(ps, con, LightRed);
+    ShowRevisedTotal(ps, con, LightRed, report);
     Ask(con, "");
   }
 }
