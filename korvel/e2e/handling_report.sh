@@ -19,10 +19,7 @@ recall "" 0
 e2e_keys Enter
 e2e_wait_for "( 0  LAYOUTs saved so far)  Y/N ?"
 e2e_keys n Enter
-no_more_modifications
-e2e_keys n Enter
-e2e_wait_exit
-[ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"
+leave_modifications
 
 report=$work/summary.csv
 [ -f "$report" ] || e2e_fail "no handling report"

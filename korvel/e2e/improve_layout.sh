@@ -27,13 +27,6 @@ expect_improved() {
   e2e_expect_row 9 "  6  1 1 1"
 }
 
-leave_modifications() {
-  no_more_modifications
-  e2e_keys n Enter
-  e2e_wait_exit
-  [ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"
-}
-
 # The first run, with --improve.
 main_menu "$work" "$program" --improve
 reuse_to_layout

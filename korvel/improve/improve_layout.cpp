@@ -33,8 +33,8 @@ void Shake(WorkingLayout& w, SearchRandom& random, Move& move) {
 
 }  // namespace
 
-Improvement ImproveLayout(ProblemState& ps, const ImprovementEffort& effort) {
-  std::optional<WorkingLayout> start = MakeWorkingLayout(ps);
+Improvement ImproveLayout(const ProblemState& in, PlantLayout& out, const ImprovementEffort& effort) {
+  std::optional<WorkingLayout> start = MakeWorkingLayout(in);
   if (!start) return {};
   const auto deadline = effort.now() + effort.cap;
   const std::int64_t least = LeastScore(*start);
@@ -59,7 +59,7 @@ Improvement ImproveLayout(ProblemState& ps, const ImprovementEffort& effort) {
       since_best = 0;
     }
   }
-  CopyGrid(best, ps);
+  CopyGrid(best, out);
   result.score = ShownScore(best);
   return result;
 }

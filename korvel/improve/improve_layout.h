@@ -34,9 +34,10 @@ struct Improvement {
   bool capped = false;  ///< the cap stopped the search before its steps were done
 };
 
-/// Improves LayoutGrid with the given effort; the result is never worse
-/// than the start, and a start that cannot be bettered comes back
-/// unchanged. Nothing but LayoutGrid changes.
-Improvement ImproveLayout(ProblemState& ps, const ImprovementEffort& effort);
+/// Improves the layout of `in` with the given effort into out.LayoutGrid
+/// (`out` may be `in`'s own); the result is never worse than the start,
+/// and a start that cannot be bettered comes back unchanged. Nothing but
+/// LayoutGrid is written.
+Improvement ImproveLayout(const ProblemState& in, PlantLayout& out, const ImprovementEffort& effort);
 
 }  // namespace korvel

@@ -100,7 +100,7 @@ void BM_ImproveSteps(benchmark::State& state, const ProblemState& plant) {
   Improvement result;
   for (auto _ : state) {
     ProblemState ps = plant;
-    result = ImproveLayout(ps, Steps(state.range(0)));
+    result = ImproveLayout(ps, ps, Steps(state.range(0)));
   }
   state.counters["start"] = result.start_score;
   state.counters["score"] = result.score;
@@ -113,7 +113,7 @@ void BM_Improve(benchmark::State& state, const ProblemState& plant) {
   int enclosed_after = 0;
   for (auto _ : state) {
     ProblemState ps = plant;
-    result = ImproveLayout(ps, Steps(state.range(0)));
+    result = ImproveLayout(ps, ps, Steps(state.range(0)));
     enclosed_after = fixtures::EnclosedEmptyBlocks(ps);
   }
   state.counters["start"] = result.start_score;
@@ -139,7 +139,7 @@ void BM_MedianReduction(benchmark::State& state, const std::vector<NamedPlant>* 
     for (const NamedPlant& plant : *plants) {
       ProblemState ps = plant.ps;
       const auto started = std::chrono::steady_clock::now();
-      const Improvement result = ImproveLayout(ps, Steps(state.range(0)));
+      const Improvement result = ImproveLayout(ps, ps, Steps(state.range(0)));
       const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
       slowest_ms = std::max(slowest_ms, took.count());
       const int before = fixtures::EnclosedEmptyBlocks(plant.ps), after = fixtures::EnclosedEmptyBlocks(ps);

@@ -37,8 +37,8 @@ TEST(ImproveLayout, NeverWorseTheSameEveryTimeAndScoredAsScoreLayout) {
     const int16 start = plant->LayoutScore;
     const std::vector<fixtures::DepartmentShape> shapes = fixtures::Shapes(*plant);
     ProblemState once = *plant, twice = *plant;
-    const Improvement first = ImproveLayout(once, Steps(1500));
-    const Improvement second = ImproveLayout(twice, Steps(1500));
+    const Improvement first = ImproveLayout(once, once, Steps(1500));
+    const Improvement second = ImproveLayout(twice, twice, Steps(1500));
     EXPECT_TRUE(first.searched);
     EXPECT_EQ(first.start_score, start);
     EXPECT_LE(first.score, start);
@@ -85,7 +85,7 @@ TEST(ImproveLayout, WallsInNoMoreEmptyBlocksThanTheStartHad) {
   for (const ProblemState& plant : plants) {
     SCOPED_TRACE(plant.TotalBlocks);
     ProblemState ps = plant;
-    const Improvement result = ImproveLayout(ps, Steps(20000));
+    const Improvement result = ImproveLayout(ps, ps, Steps(20000));
     improved += result.score < result.start_score;
     EXPECT_LE(fixtures::EnclosedEmptyBlocks(ps), fixtures::EnclosedEmptyBlocks(plant));
   }
@@ -109,7 +109,7 @@ TEST(ImproveLayout, ALayoutThatCannotBeBetteredComesBackUnchanged) {
     ProblemState ps = fixtures::Problem(c.chart, std::vector<int>(c.blocks.size()), c.blocks);
     DrawGrid(ps, c.grid);
     const std::vector<std::string> drawn = LayoutRows(ps);
-    const Improvement result = ImproveLayout(ps, Steps(1000));
+    const Improvement result = ImproveLayout(ps, ps, Steps(1000));
     EXPECT_TRUE(result.searched);
     EXPECT_EQ(result.steps, 0);
     EXPECT_EQ(result.start_score, c.score);
@@ -122,7 +122,7 @@ TEST(ImproveLayout, DrivesXPairsApart) {
   // 1 and 2 related A, 3 and 1 X: 3 ends at the far end from 1, 2 beside 1.
   ProblemState ps = fixtures::Problem({"AX", "U"}, {3, 4, -1}, {2, 2, 2});
   DrawGrid(ps, {"3311", "22..", "....", "...."});
-  const Improvement result = ImproveLayout(ps, Steps(20000));
+  const Improvement result = ImproveLayout(ps, ps, Steps(20000));
   ScoreLayout(ps);
   EXPECT_EQ(ps.BlockGap[1][2], 0);
   EXPECT_EQ(ps.BlockGap[1][3], 3);
@@ -134,7 +134,7 @@ TEST(ImproveLayout, LeavesALayoutItCannotTake) {
   // two problems can.
   ProblemState ps = PlantWithLayout();
   ps.BlockCount[2] = 11;
-  const Improvement result = ImproveLayout(ps, Steps(1000));
+  const Improvement result = ImproveLayout(ps, ps, Steps(1000));
   EXPECT_FALSE(result.searched);
   EXPECT_EQ(result.steps, 0);
   EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
@@ -151,10 +151,10 @@ TEST(ImproveLayout, StopsAtItsStepsOrAtTheCap) {
       fixtures::GeneratedPlant({.depts = 16, .blocks = 300, .items = 16, .x_percent = 0, .seed = 5});
   ASSERT_TRUE(plant.has_value());
   ProblemState limited = *plant, capped = *plant;
-  const Improvement at_steps = ImproveLayout(limited, Steps(77));
+  const Improvement at_steps = ImproveLayout(limited, limited, Steps(77));
   EXPECT_EQ(at_steps.steps, 77);
   EXPECT_FALSE(at_steps.capped);
-  const Improvement at_cap = ImproveLayout(capped, {.steps = 77, .now = &RacingClock});
+  const Improvement at_cap = ImproveLayout(capped, capped, {.steps = 77, .now = &RacingClock});
   EXPECT_EQ(at_cap.steps, 0);
   EXPECT_TRUE(at_cap.capped);
   EXPECT_EQ(LayoutRows(capped), LayoutRows(*plant));
@@ -168,9 +168,9 @@ TEST(ImproveLayout, TheDefaultEffortGivesTheSameLayoutUnderAStalledClockAsUnderT
   for (const ProblemState& plant : plants) {
     SCOPED_TRACE(plant.TotalBlocks);
     ProblemState real = plant, stalled = plant, again = plant;
-    const Improvement by_real = ImproveLayout(real, {});
-    const Improvement by_stalled = ImproveLayout(stalled, Steps(kDefaultImprovementSteps));
-    ImproveLayout(again, Steps(kDefaultImprovementSteps));
+    const Improvement by_real = ImproveLayout(real, real, {});
+    const Improvement by_stalled = ImproveLayout(stalled, stalled, Steps(kDefaultImprovementSteps));
+    ImproveLayout(again, again, Steps(kDefaultImprovementSteps));
     EXPECT_FALSE(by_real.capped);
     EXPECT_EQ(by_real.steps, by_stalled.steps);
     EXPECT_EQ(by_real.score, by_stalled.score);

@@ -174,9 +174,9 @@ void UpdateGaps(WorkingLayout& w, int d) {
 
 int16 ShownScore(const WorkingLayout& w) { return host::Wrap16(w.score); }
 
-void CopyGrid(const WorkingLayout& w, ProblemState& ps) {
+void CopyGrid(const WorkingLayout& w, PlantLayout& out) {
   for (int r = 1; r <= w.rows; ++r)
-    for (int c = 1; c <= w.cols; ++c) ps.LayoutGrid[r][c] = w.owner[w.Cell(r, c)];
+    for (int c = 1; c <= w.cols; ++c) out.LayoutGrid[r][c] = w.owner[w.Cell(r, c)];
 }
 
 }  // namespace korvel

@@ -76,6 +76,6 @@ void UpdateGaps(WorkingLayout& w, int d);
 int16 ShownScore(const WorkingLayout& w);
 
 /// Writes the grid in use back into LayoutGrid.
-void CopyGrid(const WorkingLayout& w, ProblemState& ps);
+void CopyGrid(const WorkingLayout& w, PlantLayout& out);
 
 }  // namespace korvel

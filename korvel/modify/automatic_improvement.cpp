@@ -12,7 +12,7 @@ void ImproveAutomatically(ProblemState& ps, console::Console& con, const Improve
   console::Print(con, "     The LAYOUT is being improved, please WAIT . . .");
   ScoreLayout(ps);
   const int16 before = ps.LayoutScore;
-  const Improvement result = ImproveLayout(ps, effort);
+  const Improvement result = ImproveLayout(ps, ps, effort);
   ps.LayoutScore = 0;  // scored again, not shown as a recalled layout's saved score
   // Only files of two problems recalled together leave a grid that does not
   // hold its block counts; a single department has nothing to improve.
