@@ -13,10 +13,10 @@ void RunHandlingAnalysis(ProblemState& ps, console::Console& con, const std::str
   ClearHandlingResults(ps);
   DesignConveyors(ps, con);
   AnalyseTrucks(ps, con);
-  PlanFleetTypes(ps);
+  PlanFleetTypes(ps, ps);
   const TruckFleet fleet = RecommendHandling(ps, con, report);
   ReviseFleet(ps, con, fleet, report);
-  RecordPassCost(ps);
+  RecordPassCost(ps, ps);
   HandlingChartIteration(ps, con, report);
 }
 

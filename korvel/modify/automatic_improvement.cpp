@@ -10,7 +10,7 @@ namespace korvel {
 
 void ImproveAutomatically(ProblemState& ps, console::Console& con, const ImprovementEffort& effort) {
   console::Print(con, "     The LAYOUT is being improved, please WAIT . . .");
-  ScoreLayout(ps);
+  ScoreLayout(ps, ps);
   const int16 before = ps.LayoutScore;
   const Improvement result = ImproveLayout(ps, ps, effort);
   ps.LayoutScore = 0;  // scored again, not shown as a recalled layout's saved score
