@@ -70,7 +70,7 @@ void ShowEditorHelp(Console& con) {
 void RequestsFromChart(ProblemState& ps) {
   for (const Route& route : Routes(ps.DeptCount)) {
     const std::string& mark = ps.MhAssignment[route.i][route.j];
-    ps.RequestedHandling[route.r] = mark == "C" ? kConveyor : mark == "T" ? kTruckRequested : int16{0};
+    ps.RequestedHandling[route.r] = mark == "C" ? kConveyor : mark == "T" ? kTruckRequested : kNoRequest;
   }
 }
 
