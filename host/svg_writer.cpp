@@ -4,9 +4,19 @@ namespace host::svg {
 
 namespace {
 
-std::string Written(const Attributes& attributes) {
-  std::string out;
-  for (const Attribute& a : attributes) out += " " + a.name + "=\"" + Escaped(a.value, Within::kAttribute) + "\"";
+// An element's opening up to its closing bracket. Appended piece by piece:
+// GCC 12 at -O3 takes "<" + std::string for an overlapping copy (its bug
+// 105329).
+std::string Tag(std::string_view name, const Attributes& attributes) {
+  std::string out = "<";
+  out += name;
+  for (const Attribute& a : attributes) {
+    out += ' ';
+    out += a.name;
+    out += "=\"";
+    out += Escaped(a.value, Within::kAttribute);
+    out += '"';
+  }
   return out;
 }
 
@@ -48,23 +58,36 @@ Attribute::Attribute(std::string_view attribute_name, int attribute_value)
     : name(attribute_name), value(std::to_string(attribute_value)) {}
 
 std::string Open(const Attributes& attributes) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Written(attributes) + ">";
+  return Start("svg", Joined({{"xmlns", "http://www.w3.org/2000/svg"}}, attributes));
 }
 
 std::string Close() { return End("svg"); }
 
 Attribute ViewBox(int width, int height) {
-  return {"viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height)};
+  std::string box = "0 0 ";
+  box += std::to_string(width);
+  box += ' ';
+  box += std::to_string(height);
+  return {"viewBox", box};
 }
 
 std::string Start(std::string_view name, const Attributes& attributes) {
-  return "<" + std::string(name) + Written(attributes) + ">";
+  std::string out = Tag(name, attributes);
+  out += '>';
+  return out;
 }
 
-std::string End(std::string_view name) { return "</" + std::string(name) + ">"; }
+std::string End(std::string_view name) {
+  std::string out = "</";
+  out += name;
+  out += '>';
+  return out;
+}
 
 std::string Empty(std::string_view name, const Attributes& attributes) {
-  return "<" + std::string(name) + Written(attributes) + "/>";
+  std::string out = Tag(name, attributes);
+  out += "/>";
+  return out;
 }
 
 std::string Element(std::string_view name, const Attributes& attributes, std::string_view text) {
