@@ -46,7 +46,8 @@ inline constexpr int kLargestTruck = kTruckTypes;
 inline bool IsTruckType(int handling) { return handling >= 1 && handling <= kTruckTypes; }
 
 /// The counters of the handling-cost iteration, which live for the whole
-/// run. Written by handling.
+/// run. Written by handling; the driver clears the converged mark, and the
+/// first nodal diagram shown starts the pass count.
 struct IterationMarks {
   bool IterationMode = false;       ///< the handling-cost iteration is re-running the driver
   bool ShowIterations = true;       ///< the re-runs are shown (off: silent)
@@ -161,8 +162,10 @@ struct LayoutTables : PlacementWork, ConstructionWork {
 };
 
 /// The layout: its tables, the nodal diagram's size, the grid in use and
-/// the score. Written by layout, by modify's dialogues, by the store when
-/// it recalls a layout, and (the grid) by the automatic improvement.
+/// the score. Written by layout, by modify's dialogues, by control (the
+/// closeness totals), by the store when it reads a problem or recalls a
+/// layout, by the automatic improvement (the grid), and by handling, which
+/// starts the score history afresh with the iteration.
 struct PlantLayout : LayoutTables {
   int16 NodalSize = 0;
   std::array<int16, 2> NodalCentre{};  ///< row, column
@@ -174,8 +177,8 @@ struct PlantLayout : LayoutTables {
   Table<int16, 100> ScoreHistory{};
 };
 
-/// The distances between the departments. Written by distance and by the
-/// store's loader; a re-run of the iteration clears them.
+/// The distances between the departments. Written by distance; a re-run
+/// of the iteration clears them.
 struct PairDistances {
   Table2<int16, 22, 22> DistanceMatrix{};
   Table2<int16, 22, 22> PairMeasured{};  ///< 1 once the pair's distance was measured, both orders
