@@ -10,10 +10,10 @@
 #include "host/numbers.h"
 #include "host/output_files.h"
 #include "korvel/control/departments.h"
+#include "korvel/improve/improve_layout.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/plan_drawing.h"
 #include "korvel/layout/scored_layout.h"
-#include "korvel/modify/automatic_improvement.h"
 #include "korvel/relchart/code_values.h"
 #include "korvel/store/department_names.h"
 #include "korvel/store/input_files.h"
@@ -130,8 +130,7 @@ bool Run(const Options& options, console::Console& con, host::OutputFiles& files
   if (!(options.layout ? RecallLayout(ps, con, *options.layout, err) : LayOutSavedInput(ps, con, err))) return false;
   std::vector<std::string> names;
   if (!ReadDepartmentNames(con, ps.DeptCount, &names, err)) return false;
-  ps.ImproveMilliseconds = options.improve_milliseconds;
-  if (options.improve_milliseconds > 0) *start_score = ImproveAsTheMenuDoes(ps).start_score;
+  if (options.improve) *start_score = ImproveLayout(ps, ps, *options.improve).start_score;
   *layout = TakeScoredLayout(ps, std::move(names), options.block_side);
   if (!options.svg_file.empty() &&
       !files.Add(options.svg_file, OutputPath(con, options.svg_file), host::CrLfText(PlanDrawingSvg(*layout)), err))

@@ -312,7 +312,7 @@ TEST(BatchRun, WritesThePairTableAndThePlanDrawing) {
   const Printed run = Batch(dir.path(), [](Options& o) {
     o.csv_file = "pairs.csv";
     o.svg_file = "plan.svg";
-    o.improve_milliseconds = 50;
+    o.improve = ImprovementEffort{.steps = 5000};
   });
   ASSERT_EQ(run.status, 0) << run.err;
   const Shown shown = FromText(run.out);

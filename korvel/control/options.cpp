@@ -38,17 +38,30 @@ from the file DATA/DEPTNAMES.TXT when there is one: line d names
 department d (UTF-8, at most 40 characters).
 
 Options:
-  --improve[=MILLISECONDS]
+  --improve[=STEPS]
               offer a sixth choice in the modification menu, IMPROVE
-              AUTOMATICALLY: a search of MILLISECONDS (1 to 60000, 200 unless
-              given) for a layout of lower score in the same frame, its empty
-              blocks included. The score adds up, over every pair of
+              AUTOMATICALLY: a search of STEPS steps (1 to 10000000, 100000
+              unless given) for a layout of lower score in the same frame, its
+              empty blocks included. The score adds up, over every pair of
               departments, the closeness value times the blocks between their
               nearest blocks: lower is better. Every department keeps its
               number of blocks, stays in one piece (one already in pieces gets
               no more of them) and stays compact: its perimeter is at most
               1.25 times the least possible for its blocks, or no more than it
-              was. The layout found is never worse than the one shown.
+              was; and no more empty blocks are walled in by departments (cut
+              off from the frame's border) than before. The layout found is
+              never worse than the one shown, and the same on every machine;
+              a search still running after a minute stops with the best
+              layout found.
+  --handling-report FILE
+              each time the material-handling summary is shown (every route's
+              handling and daily cost, and the total), write all of it to FILE
+              as CSV: a header row, then per route its number, the from and to
+              departments with their names (empty where a department has
+              none), the pieces it carries a day, the system (conveyor, truck
+              or none), the truck type and the daily cost as the screen shows
+              it, and last a row "total" with the total daily cost. FILE is
+              written whole each time and holds the summary shown last.
   --batch     no dialogue and no terminal: build the layout from the saved
               input in DATA as main menu choice 1 does when all of it is
               taken up, the saved code values and blocks included, and
@@ -56,8 +69,10 @@ Options:
               number, two characters wide) and "score: S". Exit status 1,
               with the file and line, when DATA is missing or damaged.
   --layout N  with --batch: take saved layout N (0 to 9) instead
-  --improve   with --batch: then improve it as IMPROVE AUTOMATICALLY does
-              and also print "score before the improvement: S0"
+  --improve[=STEPS]
+              with --batch: then improve it as IMPROVE AUTOMATICALLY does
+              with the same steps, and also print "score before the
+              improvement: S0"
   --json      with --batch: print one JSON object instead: score, layout,
               departments (number, name, blocks, area), feet_per_block,
               pairs (a, b, code, value, blocks_between, contribution) and,
@@ -75,15 +90,19 @@ Options:
 )";
 
 constexpr host::KnownOption kOptions[] = {
-    {"improve", host::OptionArgument::Optional},    {"batch"},
-    {"layout", host::OptionArgument::Required},     {"json"},
-    {"csv", host::OptionArgument::Required},        {"svg", host::OptionArgument::Required},
-    {"block-side", host::OptionArgument::Required}, {"save"},
+    {"improve", host::OptionArgument::Optional},
+    {"handling-report", host::OptionArgument::Required},
+    {"batch"},
+    {"layout", host::OptionArgument::Required},
+    {"json"},
+    {"csv", host::OptionArgument::Required},
+    {"svg", host::OptionArgument::Required},
+    {"block-side", host::OptionArgument::Required},
+    {"save"},
 };
 // The options that only a batch run takes.
 constexpr std::string_view kBatchOnly[] = {"layout", "json", "csv", "svg", "block-side", "save"};
-constexpr int kDefaultImproveMilliseconds = 200;
-constexpr int kMostImproveMilliseconds = 60000;
+constexpr long kMostImprovementSteps = 10'000'000;
 
 // A number of at most `digits` digits, nothing else; nullopt otherwise.
 std::optional<int> Digits(const std::string& value, std::size_t digits) {
@@ -92,10 +111,10 @@ std::optional<int> Digits(const std::string& value, std::size_t digits) {
   return std::stoi(value);
 }
 
-// The milliseconds of --improve=MILLISECONDS: digits only, 1 to the most; 0 otherwise.
-int ImproveMilliseconds(const std::string& value) {
-  const std::optional<int> ms = Digits(value, 5);
-  return ms && *ms <= kMostImproveMilliseconds ? *ms : 0;
+// The steps of --improve=STEPS: digits only, 1 to the most; 0 otherwise.
+long ImprovementSteps(const std::string& value) {
+  const std::optional<int> steps = Digits(value, 8);
+  return steps && *steps <= kMostImprovementSteps ? *steps : 0;
 }
 
 // The batch run's own options, into `options`; the first refusal in `line`.
@@ -131,11 +150,15 @@ std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::o
   Options options;
   if (line.Has("improve")) {
     const std::optional<std::string> value = line.Value("improve");
-    options.improve_milliseconds = value ? ImproveMilliseconds(*value) : kDefaultImproveMilliseconds;
-    if (options.improve_milliseconds == 0 && line.refusal.empty())
-      line.refusal = "option '--improve' takes a whole number of milliseconds from 1 to " +
-                     std::to_string(kMostImproveMilliseconds);
+    const long steps = value ? ImprovementSteps(*value) : kDefaultImprovementSteps;
+    if (steps > 0) options.improve = ImprovementEffort{.steps = steps};
+    if (steps == 0 && line.refusal.empty())
+      line.refusal =
+          "option '--improve' takes a whole number of steps from 1 to " + std::to_string(kMostImprovementSteps);
   }
+  options.handling_report = line.Value("handling-report").value_or("");
+  if (line.Has("handling-report") && options.handling_report.empty() && line.refusal.empty())
+    line.refusal = "option '--handling-report' needs a file name";
   ReadBatchOptions(line, options);
   if (const std::optional<int> status = host::AnswerStandardOptions(line, {"korvel3", kUsage}, out, err))
     return *status;

@@ -1,22 +1,18 @@
 #include "korvel/modify/automatic_improvement.h"
 
-#include <chrono>
 #include <string>
 
+#include "korvel/improve/improve_layout.h"
 #include "korvel/layout/layout_display.h"
 #include "korvel/layout/layout_score.h"
 
 namespace korvel {
 
-Improvement ImproveAsTheMenuDoes(ProblemState& ps) {
-  return ImproveLayout(ps, {.time = std::chrono::milliseconds(ps.ImproveMilliseconds)});
-}
-
-void ImproveAutomatically(ProblemState& ps, console::Console& con) {
+void ImproveAutomatically(ProblemState& ps, console::Console& con, const ImprovementEffort& effort) {
   console::Print(con, "     The LAYOUT is being improved, please WAIT . . .");
   ScoreLayout(ps, ps);
   const int16 before = ps.LayoutScore;
-  const Improvement result = ImproveAsTheMenuDoes(ps);
+  const Improvement result = ImproveLayout(ps, ps, effort);
   ps.LayoutScore = 0;  // scored again, not shown as a recalled layout's saved score
   // Only files of two problems recalled together leave a grid that does not
   // hold its block counts; a single department has nothing to improve.

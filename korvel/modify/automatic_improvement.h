@@ -9,14 +9,10 @@
 
 namespace korvel {
 
-/// The search of IMPROVE AUTOMATICALLY, without a screen: LayoutGrid
-/// improved with the effort of --improve.
-Improvement ImproveAsTheMenuDoes(ProblemState& ps);
-
-/// Improves LayoutGrid as ImproveAsTheMenuDoes, then clears the screen and
+/// Improves LayoutGrid with the given effort, then clears the screen and
 /// shows the layout with its score as after an interchange of blocks, with
 /// "(before the improvement: S0)" on the line under the score, or why a
 /// layout that does not hold its block counts was left as it was.
-void ImproveAutomatically(ProblemState& ps, console::Console& con);
+void ImproveAutomatically(ProblemState& ps, console::Console& con, const ImprovementEffort& effort);
 
 }  // namespace korvel
