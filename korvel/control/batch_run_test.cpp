@@ -192,6 +192,29 @@ TEST(BatchRun, GivesTheLayoutAndScoreOfTheDialogue) {
     const Shown recalled_screen = FromScreen(recalled.Final(), recalled_printed);
     EXPECT_EQ(recalled_printed.rows, recalled_screen.rows);
     EXPECT_EQ(recalled_printed.score, recalled_screen.score);
+
+    // Improved from the recalled layout with the same steps: choice 6 of the
+    // modification menu, and --improve.
+    Options improving;
+    improving.improve = ImprovementEffort{.steps = 20000};
+    Rig improved("2" + std::to_string(number) + "\r\rn\r6\r");
+    fs::copy(built.dir.path(), improved.dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ProblemState menu;
+    EXPECT_FALSE(improved.Run([&] { MainMenu(menu, improved.con, improving); }));
+    const Printed better = Batch(improved.dir.path(), [&](Options& o) {
+      o.layout = number;
+      o.improve = improving.improve;
+    });
+    ASSERT_EQ(better.status, 0) << better.err;
+    const Shown better_printed = FromText(better.out);
+    const Shown better_screen = FromScreen(improved.Final(), better_printed);
+    EXPECT_EQ(better_printed.rows, better_screen.rows);
+    EXPECT_EQ(better_printed.score, better_screen.score);
+    EXPECT_LT(better_printed.score, printed.score);
+    EXPECT_NE(better.out.find("score before the improvement: " + std::to_string(printed.score) + "\n"),
+              std::string::npos)
+        << better.out;
+    EXPECT_EQ(Text(improved.Final(), 21), "(before the improvement: " + std::to_string(printed.score) + ")");
   }
 }
 
