@@ -362,7 +362,7 @@ TEST(BatchRun, WritesThePairTableAndThePlanDrawing) {
 
   std::ifstream svg(dir.path() / "plan.svg");
   const std::string drawing((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
-  EXPECT_NE(drawing.find("ship, &quot;dock&quot; &lt;&amp;&gt;"), std::string::npos);
+  EXPECT_NE(drawing.find(">ship, \"dock\" &lt;&amp;&gt;<"), std::string::npos);
   EXPECT_NE(drawing.find("Score " + std::to_string(shown.score)), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/screen_svg.h"
+#include "host/svg_writer.h"
 #include "korvel/layout/layout_display.h"
 
 namespace korvel {
@@ -24,70 +25,42 @@ constexpr char kPaper[] = "#ffffff";
 constexpr char kInk[] = "#000000";
 constexpr int kScaleFeet[] = {5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000};
 
-// The SVG elements, written in one place.
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (char ch : text) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      default:
-        out += ch;
-    }
-  }
-  return out;
-}
+// The elements of the drawing, through the one SVG writer.
+namespace svg = host::svg;
 
 std::string Num(int v) { return std::to_string(v); }
 
 std::string Rect(int x, int y, int w, int h, std::string_view fill, std::string_view stroke = "none") {
-  return "<rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) + "\" fill=\"" +
-         std::string(fill) + "\" stroke=\"" + std::string(stroke) + "\"/>";
+  return svg::Rect(x, y, w, h, {{"fill", fill}, {"stroke", stroke}});
 }
 
-std::string Line(int x1, int y1, int x2, int y2) {
-  return "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) + "\" stroke=\"" +
-         kInk + "\"/>";
-}
+std::string Line(int x1, int y1, int x2, int y2) { return svg::Line(x1, y1, x2, y2, {{"stroke", kInk}}); }
 
 std::string Text(int x, int y, std::string_view text, std::string_view fill = kInk, std::string_view anchor = "start") {
-  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" fill=\"" + std::string(fill) + "\" text-anchor=\"" +
-         std::string(anchor) + "\">" + Escaped(text) + "</text>";
+  return svg::Text(x, y, text, {{"fill", fill}, {"text-anchor", anchor}});
 }
 
 std::string Path(std::string_view d, std::string_view fill, std::string_view id) {
-  return "<path id=\"" + std::string(id) + "\" d=\"" + std::string(d) + "\" fill=\"" + std::string(fill) +
-         "\" fill-rule=\"nonzero\" stroke=\"" + kInk + "\" stroke-width=\"1.5\"/>";
+  return svg::Path(d,
+                   {{"id", id}, {"fill", fill}, {"fill-rule", "nonzero"}, {"stroke", kInk}, {"stroke-width", "1.5"}});
 }
 
 std::vector<std::string> Document(int width, int height, std::string_view title, std::vector<std::string> body) {
   std::vector<std::string> lines = {
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Num(width) + "\" height=\"" + Num(height) +
-          "\" viewBox=\"0 0 " + Num(width) + " " + Num(height) + "\" font-family=\"" + kFonts + "\" font-size=\"" +
-          Num(kFontSize) + "\">",
-      "<title>" + Escaped(title) + "</title>",
+      std::string(svg::kXmlDeclaration),
+      svg::Open({{"version", "1.1"},
+                 {"width", width},
+                 {"height", height},
+                 svg::ViewBox(width, height),
+                 {"font-family", kFonts},
+                 {"font-size", kFontSize}}),
+      svg::Title(title),
       Rect(0, 0, width, height, kPaper),
   };
   for (std::string& line : body) lines.push_back(std::move(line));
-  lines.push_back("</svg>");
+  lines.push_back(svg::Close());
   return lines;
 }
-
-// End of the element writers.
 
 struct Point {
   int x, y;
