@@ -64,7 +64,8 @@ std::vector<std::string> Document(int width, int height, std::string_view title,
 
 struct Point {
   int x, y;
-  auto operator<=>(const Point&) const = default;
+  bool operator==(const Point&) const = default;
+  bool operator<(const Point& o) const { return x != o.x ? x < o.x : y < o.y; }  // the edges' order in a map
 };
 
 int Owner(const ScoredLayout& layout, int r, int c) {
