@@ -11,6 +11,7 @@
 #include "cellform/cell_figures.h"
 #include "cellform/cell_files.h"
 #include "cellform/grouping.h"
+#include "cellform/partition.h"
 #include "cellform/published_matrix.h"
 
 namespace cellform {
@@ -28,16 +29,23 @@ fs::path FindFrom(const fs::path& work_dir, const std::string& name) {
 // The cells of a run, as formed and as disjoint cells.
 struct RunCells {
   CellFigures figures;
-  MachineGroups disjoint;
+  CellPartition disjoint;
   CellFigures disjoint_figures;
 };
 
 RunCells Cells(const CellProblem& problem, const Grouping& work) {
   RunCells cells;
   cells.figures = MeasureCells(problem, work.GroupTable, work.ComponentGroup);
-  cells.disjoint = DisjointGroups(problem, work.GroupTable, work.ComponentGroup);
-  cells.disjoint_figures = MeasureCells(problem, cells.disjoint, work.ComponentGroup);
+  cells.disjoint = PartitionCells(problem, work.GroupTable, work.ComponentGroup);
+  cells.disjoint_figures = MeasureCells(problem, cells.disjoint.machines, cells.disjoint.component_cell);
   return cells;
+}
+
+std::vector<int> ComponentsOf(const std::vector<int>& component_group, int group) {
+  std::vector<int> components;
+  for (std::size_t k = 1; k < component_group.size(); ++k)
+    if (component_group[k] == group) components.push_back(static_cast<int>(k));
+  return components;
 }
 
 std::string List(const std::vector<int>& numbers) {
@@ -77,11 +85,8 @@ std::vector<std::string> Summary(const CellProblem& problem, const Grouping& wor
       "groups: " + std::to_string(groups),
   };
   for (int g = 1; g <= groups; ++g) {
-    std::vector<int> components;
-    for (int k = 1; k <= Components(problem); ++k)
-      if (work.ComponentGroup[k] == g) components.push_back(k);
     lines.push_back("group " + std::to_string(g) + " machines: " + List(work.GroupTable[g]));
-    lines.push_back("group " + std::to_string(g) + " components: " + List(components));
+    lines.push_back("group " + std::to_string(g) + " components: " + List(ComponentsOf(work.ComponentGroup, g)));
   }
   lines.push_back("operations: " + std::to_string(cells.figures.operations));
   AddCellFigures(cells.figures, "", lines);
@@ -90,10 +95,16 @@ std::vector<std::string> Summary(const CellProblem& problem, const Grouping& wor
 
   const std::string disjoint = ", disjoint cells";
   int kept = 0;
-  for (int g = 1; g <= groups; ++g) kept += !cells.disjoint[g].empty();
+  const int numbered = static_cast<int>(cells.disjoint.machines.size()) - 1;
+  for (int g = 1; g <= numbered; ++g) kept += !cells.disjoint.machines[g].empty();
   lines.push_back("groups" + disjoint + ": " + std::to_string(kept));
-  for (int g = 1; g <= groups; ++g)
-    lines.push_back("group " + std::to_string(g) + " machines" + disjoint + ": " + List(cells.disjoint[g]));
+  for (int g = 1; g <= numbered; ++g) {
+    const std::string group = "group " + std::to_string(g);
+    lines.push_back(group + " machines" + disjoint + ": " + List(cells.disjoint.machines[g]));
+    const std::vector<int> components = ComponentsOf(cells.disjoint.component_cell, g);
+    if (components != ComponentsOf(work.ComponentGroup, g))
+      lines.push_back(group + " components" + disjoint + ": " + List(components));
+  }
   AddCellFigures(cells.disjoint_figures, disjoint, lines);
   lines.push_back("components with no machine in their group" + disjoint + ": " +
                   List(cells.disjoint_figures.components_without_machines));
@@ -119,7 +130,7 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
   if (options.report && !WriteGroupReport(FindFrom(work_dir, *options.report), *options.report, work, &reason))
     return fail(reason);
   const RunCells cells = Cells(problem, work);
-  const std::vector<CellBand> bands = CellBands(problem, cells.disjoint, work.ComponentGroup);
+  const std::vector<CellBand> bands = CellBands(problem, cells.disjoint.machines, cells.disjoint.component_cell);
   const std::vector<int>& marked = cells.figures.machines_in_several_groups;
   if (options.svg && !WriteNamedFile(FindFrom(work_dir, *options.svg), *options.svg,
                                      BlockDiagonalSvg(problem, bands, marked), &reason))

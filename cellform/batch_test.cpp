@@ -165,13 +165,15 @@ TEST(RunBatch, AMachineInTwoGroupsAndOneInNone) {
             "grouping efficiency: 0.8750\n"
             "machines in several groups: 1\n"
             "components with no machine in their group: none\n"
-            "groups, disjoint cells: 2\n"
-            "group 1 machines, disjoint cells: 1 2\n"
-            "group 2 machines, disjoint cells: 3\n"
-            "exceptional elements, disjoint cells: 1\n"
-            "voids, disjoint cells: 0\n"
-            "grouping efficacy, disjoint cells: 0.8000\n"
-            "grouping efficiency, disjoint cells: 0.8750\n"
+            // Group 2 has no component, so it makes no cell: machine 3 joins
+            // the cell that uses it, machine 4 the only cell there is.
+            "groups, disjoint cells: 1\n"
+            "group 1 machines, disjoint cells: 1 2 3 4\n"
+            "group 2 machines, disjoint cells: none\n"
+            "exceptional elements, disjoint cells: 0\n"
+            "voids, disjoint cells: 3\n"
+            "grouping efficacy, disjoint cells: 0.6250\n"
+            "grouping efficiency, disjoint cells: undefined\n"
             "components with no machine in their group, disjoint cells: none\n"
             "\n"
             "machines (rows) by components (columns), in the order of the disjoint cells:\n"
@@ -179,10 +181,9 @@ TEST(RunBatch, AMachineInTwoGroupsAndOneInNone) {
             "  +--+\n"
             "1*|11|\n"
             "2 |11|\n"
-            "  +--++\n"
-            "3  1.||\n"
-            "     ++\n"
-            "4  ..\n"
+            "3 |1.|\n"
+            "4 |..|\n"
+            "  +--+\n"
             "* stands in several groups; shown in the one whose components use it most\n");
 }
 
