@@ -10,7 +10,9 @@
 #include "cellform/block_diagonal_svg.h"
 #include "cellform/cell_figures.h"
 #include "cellform/cell_files.h"
+#include "cellform/cell_table.h"
 #include "cellform/grouping.h"
+#include "cellform/maximised_cells.h"
 #include "cellform/partition.h"
 #include "cellform/published_matrix.h"
 
@@ -76,18 +78,25 @@ void AddCellFigures(const CellFigures& figures, const std::string& suffix, std::
   lines.push_back("grouping efficiency" + suffix + ": " + Ratio(GroupingEfficiency(figures)));
 }
 
-std::vector<std::string> Summary(const CellProblem& problem, const Grouping& work, const RunCells& cells) {
-  const int groups = GroupCount(work);
+// The counts, and each group's machines and components.
+std::vector<std::string> Groups(const CellProblem& problem, const MachineGroups& groups,
+                                const std::vector<int>& component_group) {
+  const int count = static_cast<int>(groups.size()) - 1;
   std::vector<std::string> lines = {
       "machines: " + std::to_string(Machines(problem)),
       "components: " + std::to_string(Components(problem)),
       "percentage: " + Real(problem.Percentage),
-      "groups: " + std::to_string(groups),
+      "groups: " + std::to_string(count),
   };
-  for (int g = 1; g <= groups; ++g) {
-    lines.push_back("group " + std::to_string(g) + " machines: " + List(work.GroupTable[g]));
-    lines.push_back("group " + std::to_string(g) + " components: " + List(ComponentsOf(work.ComponentGroup, g)));
+  for (int g = 1; g <= count; ++g) {
+    lines.push_back("group " + std::to_string(g) + " machines: " + List(groups[g]));
+    lines.push_back("group " + std::to_string(g) + " components: " + List(ComponentsOf(component_group, g)));
   }
+  return lines;
+}
+
+std::vector<std::string> Summary(const CellProblem& problem, const Grouping& work, const RunCells& cells) {
+  std::vector<std::string> lines = Groups(problem, work.GroupTable, work.ComponentGroup);
   lines.push_back("operations: " + std::to_string(cells.figures.operations));
   AddCellFigures(cells.figures, "", lines);
   lines.push_back("machines in several groups: " + List(cells.figures.machines_in_several_groups));
@@ -111,6 +120,22 @@ std::vector<std::string> Summary(const CellProblem& problem, const Grouping& wor
   return lines;
 }
 
+// The search's cells, a partition, with their figures.
+std::vector<std::string> MaximisedSummary(const CellProblem& problem, const CellPartition& cells) {
+  const CellFigures figures = MeasureCells(problem, cells.machines, cells.component_cell);
+  std::vector<std::string> lines = Groups(problem, cells.machines, cells.component_cell);
+  lines.push_back("operations: " + std::to_string(figures.operations));
+  AddCellFigures(figures, "", lines);
+  lines.push_back("components with no machine in their group: " + List(figures.components_without_machines));
+  return lines;
+}
+
+// The menu's percentage is a multiplier; one above 1 is most likely meant as a percent.
+void WarnOfPercent(float percentage, std::ostream& err) {
+  if (percentage > 1)
+    err << "cellform: warning: percentage " << Real(percentage) << " is above 1; a fraction is expected: 0.5, not 50\n";
+}
+
 }  // namespace
 
 int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out, std::ostream& err) {
@@ -125,17 +150,31 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
                                  : ReadCellDataFile(input_dir, options.input, &problem, &reason)))
     return fail(reason);
   if (options.percentage) problem.Percentage = *options.percentage;
+  WarnOfPercent(problem.Percentage, err);
   Grouping work;
   FormGroups(problem, work);
-  if (options.report && !WriteGroupReport(FindFrom(work_dir, *options.report), *options.report, work, &reason))
-    return fail(reason);
   const RunCells cells = Cells(problem, work);
-  const std::vector<CellBand> bands = CellBands(problem, cells.disjoint.machines, cells.disjoint.component_cell);
-  const std::vector<int>& marked = cells.figures.machines_in_several_groups;
-  if (options.svg && !WriteNamedFile(FindFrom(work_dir, *options.svg), *options.svg,
-                                     BlockDiagonalSvg(problem, bands, marked), &reason))
-    return fail(reason);
-  std::vector<std::string> lines = Summary(problem, work, cells);
+  const CellPartition shown = options.maximise ? MaximisedCells(problem) : cells.disjoint;
+  Grouping found;
+  if (options.maximise) found = {{}, {}, shown.machines, shown.component_cell};
+  const std::vector<int> none;
+  const std::vector<int>& marked = options.maximise ? none : cells.figures.machines_in_several_groups;
+  const std::vector<CellBand> bands = CellBands(problem, shown.machines, shown.component_cell);
+
+  struct Output {
+    const std::optional<std::string>& name;
+    std::vector<std::string> lines;
+  };
+  const Output files[] = {
+      {options.report, options.report ? GroupReportLines(options.maximise ? found : work) : std::vector<std::string>{}},
+      {options.svg, options.svg ? BlockDiagonalSvg(problem, bands, marked) : std::vector<std::string>{}},
+      {options.csv, options.csv ? CellTableLines(shown) : std::vector<std::string>{}},
+  };
+  for (const Output& file : files)
+    if (file.name && !WriteNamedFile(FindFrom(work_dir, *file.name), *file.name, file.lines, &reason))
+      return fail(reason);
+
+  std::vector<std::string> lines = options.maximise ? MaximisedSummary(problem, shown) : Summary(problem, work, cells);
   if (options.reorder) {
     lines.emplace_back();
     for (std::string& line : BlockDiagonalText(problem, bands, marked)) lines.push_back(std::move(line));

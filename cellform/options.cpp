@@ -96,6 +96,8 @@ constexpr host::KnownOption kOptions[] = {
     {"report", host::OptionArgument::Required},
     {"reorder"},
     {"svg", host::OptionArgument::Required},
+    {"maximise"},
+    {"csv", host::OptionArgument::Required},
 };
 
 constexpr host::ProgramInfo kInfo = {"cellform", kUsage};
@@ -104,7 +106,7 @@ constexpr host::ProgramInfo kInfo = {"cellform", kUsage};
 std::string Refusal(const host::CommandLine& line, Options* options) {
   options->batch = line.Has("batch");
   if (!options->batch) {
-    for (const char* batch_only : {"matrix", "percentage", "report", "reorder", "svg"})
+    for (const char* batch_only : {"matrix", "percentage", "report", "reorder", "svg", "maximise", "csv"})
       if (line.Has(batch_only)) return "option '--" + std::string(batch_only) + "' needs --batch";
     if (!line.operands.empty()) return "unexpected argument '" + line.operands.front() + "'";
     return "";
@@ -123,6 +125,8 @@ std::string Refusal(const host::CommandLine& line, Options* options) {
   options->report = line.Value("report");
   options->reorder = line.Has("reorder");
   options->svg = line.Value("svg");
+  options->maximise = line.Has("maximise");
+  options->csv = line.Value("csv");
   return "";
 }
 

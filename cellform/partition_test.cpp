@@ -34,11 +34,21 @@ TEST(PartitionCells, EveryMachineAndComponentInOneCellWithBoth) {
     std::vector<int> component_cells;  // the partition's components
   };
   const Case cases[] = {
-      {"a partition already", 4, {{2, {1, 2}}, {2, {3, 4}}}, {{1, 2}, {3, 4}}, {1, 1, 2, 2}, {{1, 2}, {3, 4}},
+      {"a partition already",
+       4,
+       {{2, {1, 2}}, {2, {3, 4}}},
+       {{1, 2}, {3, 4}},
+       {1, 1, 2, 2},
+       {{1, 2}, {3, 4}},
        {1, 1, 2, 2}},
       // Component 3 uses no machine: it goes to the smaller cell.
-      {"an empty component row", 5, {{1, {1, 2, 3}}, {1, {4, 5}}, {1, {}}}, {{1, 2, 3}, {4, 5}}, {1, 2, 1},
-       {{1, 2, 3}, {4, 5}}, {1, 2, 2}},
+      {"an empty component row",
+       5,
+       {{1, {1, 2, 3}}, {1, {4, 5}}, {1, {}}},
+       {{1, 2, 3}, {4, 5}},
+       {1, 2, 1},
+       {{1, 2, 3}, {4, 5}},
+       {1, 2, 2}},
       // Machine 2 serves one component of each group and stays in the lower.
       {"a machine in several groups", 3, {{1, {1, 2}}, {1, {2, 3}}}, {{1, 2}, {2, 3}}, {1, 2}, {{1, 2}, {3}}, {1, 2}},
       // Group 3 loses machines 2 and 3 to groups 1 and 2; its components
@@ -51,11 +61,21 @@ TEST(PartitionCells, EveryMachineAndComponentInOneCellWithBoth) {
        {{1, 2}, {3, 4, 5}, {}},
        {1, 1, 2, 2, 1, 2}},
       // Group 2 gets no component: its machine 3 joins the cell that uses it.
-      {"a group left without components", 4, {{1, {1, 2, 3}}, {1, {1, 2}}, {1, {4}}}, {{1, 2}, {1, 3}, {4}},
-       {1, 1, 3}, {{1, 2, 3}, {}, {4}}, {1, 1, 3}},
+      {"a group left without components",
+       4,
+       {{1, {1, 2, 3}}, {1, {1, 2}}, {1, {4}}},
+       {{1, 2}, {1, 3}, {4}},
+       {1, 1, 3},
+       {{1, 2, 3}, {}, {4}},
+       {1, 1, 3}},
       // Machine 5 is in no group and used by none: it adds fewest voids to
       // the cell with fewer components.
-      {"a machine in no group", 5, {{1, {1, 2}}, {2, {3, 4}}}, {{1, 2}, {3, 4}}, {1, 2, 2}, {{1, 2, 5}, {3, 4}},
+      {"a machine in no group",
+       5,
+       {{1, {1, 2}}, {2, {3, 4}}},
+       {{1, 2}, {3, 4}},
+       {1, 2, 2},
+       {{1, 2, 5}, {3, 4}},
        {1, 2, 2}},
       {"no group at all", 3, {{1, {1}}, {1, {2}}}, {}, {0, 0}, {{1, 2, 3}}, {1, 1}},
   };

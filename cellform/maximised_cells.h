@@ -1,0 +1,16 @@
+#pragma once
+// The cells of highest grouping efficacy the search finds for a problem,
+// from the program's own cells.
+
+#include "cellform/cell_problem.h"
+#include "cellform/partition.h"
+
+namespace cellform {
+
+/// The search's cells (MaximiseEfficacy), started from the disjoint cells
+/// of the problem's own run and of runs at percentages 0.1 to 0.9; the
+/// problem's own cells when it has no operation. Cells are numbered from 1
+/// in the order of their lowest machine, machines ascending.
+CellPartition MaximisedCells(const CellProblem& problem);
+
+}  // namespace cellform
