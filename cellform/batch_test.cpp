@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "cellform/cell_figures.h"
 #include "cellform/cell_files.h"
 #include "cellform/matrix_fixture.h"
 #include "cellform/program.h"
+#include "cellform/published_matrix.h"
 #include "console/testing/rig.h"
 
 namespace cellform {
@@ -260,6 +266,189 @@ TEST(RunBatch, AnAbsoluteNameIsTakenFromTheRoot) {
   const std::string missing = (dir.path() / "none.txt").string();
   EXPECT_EQ(Batch(elsewhere.path(), {"--matrix", missing.c_str(), "--percentage", "1"}).err,
             "cellform: " + missing + ": cannot open: No such file or directory\n");
+}
+
+// The cells a run prints, "group K machines: ..." and "group K components:
+// ...", with `suffix` after "machines" and "components" (a disjoint cell
+// without its own components line keeps the group's as formed).
+struct PrintedCells {
+  MachineGroups machines{1};
+  std::vector<int> component_cell;
+  std::string efficacy;
+};
+
+std::vector<int> Numbers(const std::string& text) {
+  std::vector<int> numbers;
+  if (text == "none") return numbers;
+  std::istringstream in(text);
+  for (int n; in >> n;) numbers.push_back(n);
+  return numbers;
+}
+
+PrintedCells ReadPrinted(const std::string& out, int components, const std::string& suffix) {
+  PrintedCells cells;
+  cells.component_cell.assign(static_cast<std::size_t>(components) + 1, 0);
+  std::vector<std::vector<int>> formed(1), own(1);
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line) && !line.empty();) {
+    const std::size_t colon = line.find(": ");
+    const std::string name = line.substr(0, colon);
+    const std::string value = line.substr(colon + 2);
+    int g = 0;
+    char kind[16] = {};
+    if (std::sscanf(name.c_str(), "group %d %15[a-z]", &g, kind) == 2) {
+      const std::string rest = name.substr(name.find(kind) + std::strlen(kind));
+      if (static_cast<int>(cells.machines.size()) <= g) {
+        cells.machines.resize(static_cast<std::size_t>(g) + 1);
+        formed.resize(static_cast<std::size_t>(g) + 1);
+        own.resize(static_cast<std::size_t>(g) + 1, {-1});
+      }
+      if (std::string(kind) == "machines" && rest == suffix) cells.machines[g] = Numbers(value);
+      if (std::string(kind) == "components" && rest.empty()) formed[g] = Numbers(value);
+      if (std::string(kind) == "components" && rest == suffix && !suffix.empty()) own[g] = Numbers(value);
+    }
+    if (name == "grouping efficacy" + suffix) cells.efficacy = value;
+  }
+  for (std::size_t g = 1; g < cells.machines.size(); ++g)
+    for (int k : own[g] == std::vector<int>{-1} ? formed[g] : own[g]) cells.component_cell[k] = static_cast<int>(g);
+  return cells;
+}
+
+// The printed cells are a partition, and their efficacy the printed figure.
+void ExpectPartitionOfPrintedEfficacy(const CellProblem& problem, const PrintedCells& cells) {
+  std::vector<int> cell_of(static_cast<std::size_t>(Machines(problem)) + 1, 0);
+  std::vector<bool> has_component(cells.machines.size(), false);
+  for (std::size_t g = 1; g < cells.machines.size(); ++g)
+    for (int m : cells.machines[g]) {
+      EXPECT_EQ(cell_of[m], 0) << "machine " << m << " in two cells";
+      cell_of[m] = static_cast<int>(g);
+    }
+  for (int m = 1; m <= Machines(problem); ++m) EXPECT_NE(cell_of[m], 0) << "machine " << m << " in no cell";
+  for (int k = 1; k <= Components(problem); ++k) {
+    EXPECT_NE(cells.component_cell[k], 0) << "component " << k << " in no cell";
+    has_component[cells.component_cell[k]] = true;
+  }
+  for (std::size_t g = 1; g < cells.machines.size(); ++g)
+    EXPECT_EQ(cells.machines[g].empty(), !has_component[g]) << "cell " << g << " with one side only";
+  const CellFigures figures = MeasureCells(problem, cells.machines, cells.component_cell);
+  char efficacy[16];
+  std::snprintf(efficacy, sizeof efficacy, "%.4f", *GroupingEfficacy(figures));
+  EXPECT_EQ(cells.efficacy, efficacy);
+}
+
+const char* const kPublished[] = {"5x7_King_Nakornchai(1982)[Figure-1a].txt", "14x24_Askin_Subramanian(1987).txt",
+                                  "20x20_Mosier_Taube(1985b).txt", "40x100_Chandrasekharan_Rajagopalan(1987).txt",
+                                  "50x150_Zolfaghari_Liang(1997).txt"};
+
+TEST(RunBatch, TheDisjointCellsAreAPartitionWithThePrintedEfficacy) {
+  for (const char* matrix : kPublished)
+    for (const char* percentage : {"0.1", "0.3", "0.5", "0.7", "0.9"}) {
+      SCOPED_TRACE(std::string(matrix) + " P=" + percentage);
+      const Outcome run = Batch(CELLFORM_TESTDATA, {"--matrix", matrix, "--percentage", percentage});
+      ASSERT_EQ(run.status, 0) << run.err;
+      const CellProblem problem = fixtures::FromPublished(matrix, 0);
+      ExpectPartitionOfPrintedEfficacy(problem, ReadPrinted(run.out, Components(problem), ", disjoint cells"));
+    }
+}
+
+// The matrix with machines and components numbered afresh, as a published file.
+std::vector<std::string> Renumbered(const CellProblem& problem, unsigned seed) {
+  std::vector<int> machine(static_cast<std::size_t>(Machines(problem)) + 1),
+      part(static_cast<std::size_t>(Components(problem)) + 1);
+  for (std::size_t i = 0; i < machine.size(); ++i) machine[i] = static_cast<int>(i);
+  for (std::size_t i = 0; i < part.size(); ++i) part[i] = static_cast<int>(i);
+  std::mt19937 rng(seed);
+  std::shuffle(machine.begin() + 1, machine.end(), rng);
+  std::shuffle(part.begin() + 1, part.end(), rng);
+  std::vector<std::string> lines = {std::to_string(Machines(problem)) + " " + std::to_string(Components(problem))};
+  for (int m = 1; m <= Machines(problem); ++m) {
+    std::string line = std::to_string(machine[m]);
+    for (int k = 1; k <= Components(problem); ++k)
+      if (problem.MachineComponentMatrix(k, m) != 0) line += " " + std::to_string(part[k]);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(RunBatch, MaximisePrintsAPartitionOfItsEfficacyOnAnyNumbering) {
+  struct Case {
+    const char* matrix;
+    const char* best;  // proven optimal
+  };
+  const Case cases[] = {
+      {"5x7_King_Nakornchai(1982)[Figure-1a].txt", "0.8235"},
+      {"14x24_Askin_Subramanian(1987).txt", "0.7206"},
+      {"20x20_Mosier_Taube(1985b).txt", "0.4345"},
+      {"40x100_Chandrasekharan_Rajagopalan(1987).txt", "0.8403"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.matrix);
+    const CellProblem problem = fixtures::FromPublished(c.matrix, 0);
+    const ScratchDir dir;
+    dir.Write("renumbered.txt", Renumbered(problem, 7));
+    for (const char* file : {c.matrix, "renumbered.txt"}) {
+      const std::string path = file == c.matrix ? Testdata(file) : (dir.path() / file).string();
+      const Outcome run = Batch(dir.path(), {"--matrix", path.c_str(), "--percentage", ".5", "--maximise"});
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out.find("disjoint cells"), std::string::npos);
+      const PrintedCells cells = ReadPrinted(run.out, Components(problem), "");
+      EXPECT_EQ(cells.efficacy, c.best) << file;
+      const CellProblem read = file == c.matrix ? problem : [&] {
+        CellProblem p;
+        std::string err;
+        EXPECT_TRUE(ReadPublishedMatrix(dir.path(), file, &p, &err)) << err;
+        return p;
+      }();
+      ExpectPartitionOfPrintedEfficacy(read, cells);
+    }
+  }
+}
+
+TEST(RunBatch, CsvHoldsEveryMachinesAndComponentsCell) {
+  for (const bool maximise : {false, true}) {
+    SCOPED_TRACE(maximise ? "maximised" : "disjoint cells");
+    const ScratchDir dir;
+    const std::string matrix = Testdata("14x24_Askin_Subramanian(1987).txt");
+    std::vector<const char*> args = {"--matrix", matrix.c_str(), "--percentage", ".5", "--csv", "cells.csv"};
+    if (maximise) args.push_back("--maximise");
+    const Outcome run = Batch(dir.path(), args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const PrintedCells printed = ReadPrinted(run.out, 24, maximise ? "" : ", disjoint cells");
+    std::istringstream csv(dir.Read("cells.csv"));
+    std::string line;
+    ASSERT_TRUE(std::getline(csv, line));
+    EXPECT_EQ(line, "kind,number,cell\r");
+    int machines = 0, components = 0;
+    while (std::getline(csv, line)) {
+      ASSERT_FALSE(line.empty());
+      ASSERT_EQ(line.back(), '\r');
+      line.pop_back();
+      char kind[16] = {};
+      int number = 0, cell = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%15[a-z],%d,%d", kind, &number, &cell), 3) << line;
+      if (std::string(kind) == "machine") {
+        EXPECT_EQ(number, ++machines);
+        const std::vector<int>& group = printed.machines.at(static_cast<std::size_t>(cell));
+        EXPECT_NE(std::find(group.begin(), group.end(), number), group.end()) << line;
+      } else {
+        EXPECT_EQ(std::string(kind), "component");
+        EXPECT_EQ(number, ++components);
+        EXPECT_EQ(cell, printed.component_cell[number]) << line;
+      }
+    }
+    EXPECT_EQ(machines, 14);
+    EXPECT_EQ(components, 24);
+  }
+}
+
+TEST(RunBatch, APercentageAboveOneIsWarnedOfAndTaken) {
+  const std::string matrix = Testdata("5x7_King_Nakornchai(1982)[Figure-1a].txt");
+  const Outcome fifty = Batch(CELLFORM_TESTDATA, {"--matrix", matrix.c_str(), "--percentage", "50"});
+  EXPECT_EQ(fifty.status, 0);
+  EXPECT_EQ(fifty.err, "cellform: warning: percentage 50 is above 1; a fraction is expected: 0.5, not 50\n");
+  EXPECT_NE(fifty.out.find("percentage: 50\n"), std::string::npos);
+  for (const char* fraction : {"1", ".5"})
+    EXPECT_EQ(Batch(CELLFORM_TESTDATA, {"--matrix", matrix.c_str(), "--percentage", fraction}).err, "");
 }
 
 }  // namespace
