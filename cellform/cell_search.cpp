@@ -132,6 +132,20 @@ void OpenCell(State& s, int m, int k) {
   MoveComponent(s, k, cell);
 }
 
+// The cell other than `from` whose efficacy `after(c)` is highest and above
+// the efficacy now, or -1.
+template <typename After>
+int BestOtherCell(const State& s, int from, After after) {
+  Efficacy best = s.Now();
+  int to = -1;
+  for (int c = 0; c < s.count; ++c) {
+    if (c == from) continue;
+    const Efficacy e = after(c);
+    if (Better(e, best)) best = e, to = c;
+  }
+  return to;
+}
+
 // The best move of each machine, then of each component, taken when it
 // raises the efficacy; true when one was taken.
 bool MoveMembers(State& s) {
@@ -139,27 +153,19 @@ bool MoveMembers(State& s) {
   for (int m = 1; m <= s.matrix->machines; ++m) {
     const int from = s.machine_cell[m];
     if (s.machines_in[from] == 1) continue;
-    Efficacy best = s.Now();
-    int to = -1;
-    for (int c = 0; c < s.count; ++c) {
-      if (c == from) continue;
-      const Efficacy e = s.Of(s.ones_inside + s.MachineOnes(m, c) - s.MachineOnes(m, from),
-                              s.entries_inside + s.components_in[c] - s.components_in[from]);
-      if (Better(e, best)) best = e, to = c;
-    }
+    const int to = BestOtherCell(s, from, [&](int c) {
+      return s.Of(s.ones_inside + s.MachineOnes(m, c) - s.MachineOnes(m, from),
+                  s.entries_inside + s.components_in[c] - s.components_in[from]);
+    });
     if (to >= 0) MoveMachine(s, m, to), moved = true;
   }
   for (int k = 1; k <= s.matrix->components; ++k) {
     const int from = s.component_cell[k];
     if (s.components_in[from] == 1) continue;
-    Efficacy best = s.Now();
-    int to = -1;
-    for (int c = 0; c < s.count; ++c) {
-      if (c == from) continue;
-      const Efficacy e = s.Of(s.ones_inside + s.ComponentOnes(k, c) - s.ComponentOnes(k, from),
-                              s.entries_inside + s.machines_in[c] - s.machines_in[from]);
-      if (Better(e, best)) best = e, to = c;
-    }
+    const int to = BestOtherCell(s, from, [&](int c) {
+      return s.Of(s.ones_inside + s.ComponentOnes(k, c) - s.ComponentOnes(k, from),
+                  s.entries_inside + s.machines_in[c] - s.machines_in[from]);
+    });
     if (to >= 0) MoveComponent(s, k, to), moved = true;
   }
   return moved;
