@@ -30,7 +30,7 @@ void BM_BlockDiagonalWithNoise(benchmark::State& state) { Run(state, RandomCells
 void BM_SortPairsDense(benchmark::State& state) {
   Grouping listed;
   const CellProblem problem = RandomCells(50, 50, 1);
-  ScorePairs(problem, listed);
+  ScorePairs(IncidenceOf(problem), listed);
   ListPairs(Machines(problem), listed);
   for (auto _ : state) {
     Grouping work = listed;

@@ -2,19 +2,28 @@
 
 namespace cellform {
 
-Incidence IncidenceOf(const CellProblem& problem) {
+Incidence NoOperations(int machines, int components) {
   Incidence matrix;
-  matrix.machines = Machines(problem);
-  matrix.components = Components(problem);
-  matrix.components_of.resize(static_cast<std::size_t>(matrix.machines) + 1);
-  matrix.machines_of.resize(static_cast<std::size_t>(matrix.components) + 1);
+  matrix.machines = machines;
+  matrix.components = components;
+  matrix.components_of.resize(static_cast<std::size_t>(machines) + 1);
+  matrix.machines_of.resize(static_cast<std::size_t>(components) + 1);
+  matrix.values_of.resize(static_cast<std::size_t>(components) + 1);
+  return matrix;
+}
+
+void AddOperation(Incidence& matrix, int k, int m, float value) {
+  matrix.components_of[m].push_back(k);
+  matrix.machines_of[k].push_back(m);
+  matrix.values_of[k].push_back(value);
+  ++matrix.operations;
+}
+
+Incidence IncidenceOf(const CellProblem& problem) {
+  Incidence matrix = NoOperations(Machines(problem), Components(problem));
   for (int k = 1; k <= matrix.components; ++k)
     for (int m = 1; m <= matrix.machines; ++m)
-      if (problem.MachineComponentMatrix(k, m) != 0) {
-        matrix.components_of[m].push_back(k);
-        matrix.machines_of[k].push_back(m);
-        ++matrix.operations;
-      }
+      if (const float value = problem.MachineComponentMatrix(k, m); value != 0) AddOperation(matrix, k, m, value);
   return matrix;
 }
 
