@@ -35,11 +35,11 @@ struct RunCells {
   CellFigures disjoint_figures;
 };
 
-RunCells Cells(const CellProblem& problem, const Grouping& work) {
+RunCells Cells(const Incidence& matrix, const Grouping& work) {
   RunCells cells;
-  cells.figures = MeasureCells(problem, work.GroupTable, work.ComponentGroup);
-  cells.disjoint = PartitionCells(problem, work.GroupTable, work.ComponentGroup);
-  cells.disjoint_figures = MeasureCells(problem, cells.disjoint.machines, cells.disjoint.component_cell);
+  cells.figures = MeasureCells(matrix, work.GroupTable, work.ComponentGroup);
+  cells.disjoint = PartitionCells(matrix, work.GroupTable, work.ComponentGroup);
+  cells.disjoint_figures = MeasureCells(matrix, cells.disjoint.machines, cells.disjoint.component_cell);
   return cells;
 }
 
@@ -79,13 +79,13 @@ void AddCellFigures(const CellFigures& figures, const std::string& suffix, std::
 }
 
 // The counts, and each group's machines and components.
-std::vector<std::string> Groups(const CellProblem& problem, const MachineGroups& groups,
+std::vector<std::string> Groups(const Incidence& matrix, float percentage, const MachineGroups& groups,
                                 const std::vector<int>& component_group) {
   const int count = static_cast<int>(groups.size()) - 1;
   std::vector<std::string> lines = {
-      "machines: " + std::to_string(Machines(problem)),
-      "components: " + std::to_string(Components(problem)),
-      "percentage: " + Real(problem.Percentage),
+      "machines: " + std::to_string(matrix.machines),
+      "components: " + std::to_string(matrix.components),
+      "percentage: " + Real(percentage),
       "groups: " + std::to_string(count),
   };
   for (int g = 1; g <= count; ++g) {
@@ -95,8 +95,9 @@ std::vector<std::string> Groups(const CellProblem& problem, const MachineGroups&
   return lines;
 }
 
-std::vector<std::string> Summary(const CellProblem& problem, const Grouping& work, const RunCells& cells) {
-  std::vector<std::string> lines = Groups(problem, work.GroupTable, work.ComponentGroup);
+std::vector<std::string> Summary(const Incidence& matrix, float percentage, const Grouping& work,
+                                 const RunCells& cells) {
+  std::vector<std::string> lines = Groups(matrix, percentage, work.GroupTable, work.ComponentGroup);
   lines.push_back("operations: " + std::to_string(cells.figures.operations));
   AddCellFigures(cells.figures, "", lines);
   lines.push_back("machines in several groups: " + List(cells.figures.machines_in_several_groups));
@@ -121,9 +122,9 @@ std::vector<std::string> Summary(const CellProblem& problem, const Grouping& wor
 }
 
 // The search's cells, a partition, with their figures.
-std::vector<std::string> MaximisedSummary(const CellProblem& problem, const CellPartition& cells) {
-  const CellFigures figures = MeasureCells(problem, cells.machines, cells.component_cell);
-  std::vector<std::string> lines = Groups(problem, cells.machines, cells.component_cell);
+std::vector<std::string> MaximisedSummary(const Incidence& matrix, float percentage, const CellPartition& cells) {
+  const CellFigures figures = MeasureCells(matrix, cells.machines, cells.component_cell);
+  std::vector<std::string> lines = Groups(matrix, percentage, cells.machines, cells.component_cell);
   lines.push_back("operations: " + std::to_string(figures.operations));
   AddCellFigures(figures, "", lines);
   lines.push_back("components with no machine in their group: " + List(figures.components_without_machines));
@@ -143,23 +144,24 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
     err << "cellform: " << reason << '\n';
     return 1;
   };
-  CellProblem problem;
+  Incidence matrix;
+  float percentage = 0;
   std::string reason;
   const fs::path input_dir = FindFrom(work_dir, options.input);
-  if (!(options.published_matrix ? ReadPublishedMatrix(input_dir, options.input, &problem, &reason)
-                                 : ReadCellDataFile(input_dir, options.input, &problem, &reason)))
+  if (!(options.published_matrix ? ReadPublishedOperations(input_dir, options.input, &matrix, &reason)
+                                 : ReadCellDataOperations(input_dir, options.input, &matrix, &percentage, &reason)))
     return fail(reason);
-  if (options.percentage) problem.Percentage = *options.percentage;
-  WarnOfPercent(problem.Percentage, err);
+  if (options.percentage) percentage = *options.percentage;
+  WarnOfPercent(percentage, err);
   Grouping work;
-  FormGroups(problem, work);
-  const RunCells cells = Cells(problem, work);
-  const CellPartition shown = options.maximise ? MaximisedCells(problem) : cells.disjoint;
+  FormGroups(matrix, percentage, work);
+  const RunCells cells = Cells(matrix, work);
+  const CellPartition shown = options.maximise ? MaximisedCells(matrix, percentage) : cells.disjoint;
   Grouping found;
   if (options.maximise) found = {{}, {}, shown.machines, shown.component_cell};
   const std::vector<int> none;
   const std::vector<int>& marked = options.maximise ? none : cells.figures.machines_in_several_groups;
-  const std::vector<CellBand> bands = CellBands(problem, shown.machines, shown.component_cell);
+  const std::vector<CellBand> bands = CellBands(matrix, shown.machines, shown.component_cell);
 
   struct Output {
     const std::optional<std::string>& name;
@@ -167,17 +169,18 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
   };
   const Output files[] = {
       {options.report, options.report ? GroupReportLines(options.maximise ? found : work) : std::vector<std::string>{}},
-      {options.svg, options.svg ? BlockDiagonalSvg(problem, bands, marked) : std::vector<std::string>{}},
+      {options.svg, options.svg ? BlockDiagonalSvg(matrix, bands, marked) : std::vector<std::string>{}},
       {options.csv, options.csv ? CellTableLines(shown) : std::vector<std::string>{}},
   };
   for (const Output& file : files)
     if (file.name && !WriteNamedFile(FindFrom(work_dir, *file.name), *file.name, file.lines, &reason))
       return fail(reason);
 
-  std::vector<std::string> lines = options.maximise ? MaximisedSummary(problem, shown) : Summary(problem, work, cells);
+  std::vector<std::string> lines =
+      options.maximise ? MaximisedSummary(matrix, percentage, shown) : Summary(matrix, percentage, work, cells);
   if (options.reorder) {
     lines.emplace_back();
-    for (std::string& line : BlockDiagonalText(problem, bands, marked)) lines.push_back(std::move(line));
+    for (std::string& line : BlockDiagonalText(matrix, bands, marked)) lines.push_back(std::move(line));
   }
   for (const std::string& line : lines) out << line << '\n';
   out.flush();

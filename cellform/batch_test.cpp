@@ -330,7 +330,7 @@ void ExpectPartitionOfPrintedEfficacy(const CellProblem& problem, const PrintedC
   }
   for (std::size_t g = 1; g < cells.machines.size(); ++g)
     EXPECT_EQ(cells.machines[g].empty(), !has_component[g]) << "cell " << g << " with one side only";
-  const CellFigures figures = MeasureCells(problem, cells.machines, cells.component_cell);
+  const CellFigures figures = MeasureCells(IncidenceOf(problem), cells.machines, cells.component_cell);
   char efficacy[16];
   std::snprintf(efficacy, sizeof efficacy, "%.4f", *GroupingEfficacy(figures));
   EXPECT_EQ(cells.efficacy, efficacy);

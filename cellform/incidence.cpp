@@ -1,6 +1,17 @@
 #include "cellform/incidence.h"
 
+#include <algorithm>
+
 namespace cellform {
+
+std::string BatchLimitError(float machines, float components) {
+  const int m = Count(machines);
+  const int n = Count(components);
+  if (m >= 0 && n >= 0 && m <= kBatchMachines && n <= kBatchComponents) return "";
+  return "M = " + PlainCount(machines) + " and N = " + PlainCount(components) +
+         " are more than a batch run takes: M from 0 to " + std::to_string(kBatchMachines) + ", N from 0 to " +
+         std::to_string(kBatchComponents);
+}
 
 Incidence NoOperations(int machines, int components) {
   Incidence matrix;
@@ -17,6 +28,11 @@ void AddOperation(Incidence& matrix, int k, int m, float value) {
   matrix.machines_of[k].push_back(m);
   matrix.values_of[k].push_back(value);
   ++matrix.operations;
+}
+
+bool Uses(const Incidence& matrix, int k, int m) {
+  const std::vector<int>& components = matrix.components_of[m];
+  return std::binary_search(components.begin(), components.end(), k);
 }
 
 Incidence IncidenceOf(const CellProblem& problem) {

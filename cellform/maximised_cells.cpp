@@ -6,7 +6,6 @@
 
 #include "cellform/cell_search.h"
 #include "cellform/grouping.h"
-#include "cellform/incidence.h"
 
 namespace cellform {
 
@@ -16,10 +15,10 @@ namespace {
 constexpr int kStartPercentages = 9;
 constexpr float kPercentageStep = 0.1f;
 
-CellPartition OwnCells(const CellProblem& problem) {
+CellPartition OwnCells(const Incidence& matrix, float percentage) {
   Grouping work;
-  FormGroups(problem, work);
-  return PartitionCells(problem, work.GroupTable, work.ComponentGroup);
+  FormGroups(matrix, percentage, work);
+  return PartitionCells(matrix, work.GroupTable, work.ComponentGroup);
 }
 
 // The cells renumbered 1..count in group order, empty groups left out.
@@ -52,15 +51,12 @@ CellPartition Partition(const CellAssignment& cells) {
 
 }  // namespace
 
-CellPartition MaximisedCells(const CellProblem& problem) {
-  const CellPartition own = OwnCells(problem);
-  const Incidence matrix = IncidenceOf(problem);
+CellPartition MaximisedCells(const Incidence& matrix, float percentage) {
+  const CellPartition own = OwnCells(matrix, percentage);
   if (matrix.operations == 0) return own;
   std::vector<CellAssignment> starts = {Assignment(own)};
-  CellProblem other = problem;
   for (int i = 1; i <= kStartPercentages; ++i) {
-    other.Percentage = kPercentageStep * static_cast<float>(i);
-    CellAssignment start = Assignment(OwnCells(other));
+    CellAssignment start = Assignment(OwnCells(matrix, kPercentageStep * static_cast<float>(i)));
     const auto same = [&](const CellAssignment& s) {
       return s.machine_cell == start.machine_cell && s.component_cell == start.component_cell;
     };

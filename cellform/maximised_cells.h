@@ -2,15 +2,15 @@
 // The cells of highest grouping efficacy the search finds for a problem,
 // from the program's own cells.
 
-#include "cellform/cell_problem.h"
+#include "cellform/incidence.h"
 #include "cellform/partition.h"
 
 namespace cellform {
 
 /// The search's cells (MaximiseEfficacy), started from the disjoint cells
-/// of the problem's own run and of runs at percentages 0.1 to 0.9; the
-/// problem's own cells when it has no operation. Cells are numbered from 1
+/// of the run at `percentage` and of runs at percentages 0.1 to 0.9; the
+/// run's own cells when the matrix has no operation. Cells are numbered from 1
 /// in the order of their lowest machine, machines ascending.
-CellPartition MaximisedCells(const CellProblem& problem);
+CellPartition MaximisedCells(const Incidence& matrix, float percentage);
 
 }  // namespace cellform

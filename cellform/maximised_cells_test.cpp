@@ -27,7 +27,7 @@ struct Ratio {
 bool Above(const Ratio& x, const Ratio& y) { return x.inside * y.within > y.inside * x.within; }
 
 Ratio EfficacyOf(const CellProblem& problem, const MachineGroups& machines, const std::vector<int>& component_cell) {
-  const CellFigures f = MeasureCells(problem, machines, component_cell);
+  const CellFigures f = MeasureCells(IncidenceOf(problem), machines, component_cell);
   return {f.operations - f.exceptional, f.operations + f.voids};
 }
 
@@ -98,7 +98,7 @@ TEST(MaximisedCells, FindTheBestPartitionThatEnumerationFinds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const CellPartition found = MaximisedCells(c.problem);
+    const CellPartition found = MaximisedCells(IncidenceOf(c.problem), c.problem.Percentage);
     // A partition: every cell with a machine and a component.
     std::vector<bool> has_component(found.machines.size(), false);
     for (std::size_t k = 1; k < found.component_cell.size(); ++k) has_component[found.component_cell[k]] = true;

@@ -7,10 +7,6 @@ namespace cellform {
 
 namespace {
 
-bool Uses(const CellProblem& problem, int component, int machine) {
-  return problem.MachineComponentMatrix(component, machine) != 0;
-}
-
 // The best cell by `count` (the most), then `size` (the fewest), then the
 // lowest number; 0 when no cell qualifies.
 template <typename Count, typename Size, typename Qualifies>
@@ -25,11 +21,11 @@ int BestCell(int cells, Count count, Size size, Qualifies qualifies) {
 
 }  // namespace
 
-CellPartition PartitionCells(const CellProblem& problem, const MachineGroups& groups,
+CellPartition PartitionCells(const Incidence& matrix, const MachineGroups& groups,
                              const std::vector<int>& component_group) {
-  const int machines = Machines(problem);
-  const int components = Components(problem);
-  CellPartition cells{DisjointGroups(problem, groups, component_group), component_group};
+  const int machines = matrix.machines;
+  const int components = matrix.components;
+  CellPartition cells{DisjointGroups(matrix, groups, component_group), component_group};
   cells.component_cell.resize(static_cast<std::size_t>(components) + 1, 0);
   if (machines < 1 || components < 1) return cells;
   const int count = static_cast<int>(cells.machines.size()) - 1;
@@ -48,15 +44,10 @@ CellPartition PartitionCells(const CellProblem& problem, const MachineGroups& gr
   for (int c = 1; c <= count; ++c)
     for (int m : cells.machines[c]) cell_of[m] = c;
   for (int k = 1; k <= components; ++k) {
-    std::vector<int> held(static_cast<std::size_t>(count) + 1, 0);
-    bool uses_any = false;
-    for (int m = 1; m <= machines; ++m)
-      if (Uses(problem, k, m)) {
-        ++held[cell_of[m]];
-        uses_any = true;
-      }
     const int g = cells.component_cell[k];
-    if (uses_any && g >= 1 && g <= count && has_machines(g)) continue;
+    if (!matrix.machines_of[k].empty() && g >= 1 && g <= count && has_machines(g)) continue;
+    std::vector<int> held(static_cast<std::size_t>(count) + 1, 0);
+    for (int m : matrix.machines_of[k]) ++held[cell_of[m]];
     cells.component_cell[k] = BestCell(
         count, [&](int c) { return held[c]; }, [&](int c) { return cells.machines[c].size(); }, has_machines);
   }
@@ -71,8 +62,7 @@ CellPartition PartitionCells(const CellProblem& problem, const MachineGroups& gr
   for (int m = 1; m <= machines; ++m) {
     if (cell_of[m] != 0) continue;
     std::vector<int> uses(static_cast<std::size_t>(count) + 1, 0);
-    for (int k = 1; k <= components; ++k)
-      if (Uses(problem, k, m)) ++uses[cells.component_cell[k]];
+    for (int k : matrix.components_of[m]) ++uses[cells.component_cell[k]];
     const int best = BestCell(
         count, [&](int c) { return uses[c]; }, [&](int c) { return members[c]; },
         [&](int c) { return members[c] > 0; });

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cellform/cell_figures.h"
-#include "cellform/cell_problem.h"
+#include "cellform/incidence.h"
 
 namespace cellform {
 
@@ -26,7 +26,7 @@ struct CellPartition {
 /// to the cell whose components use them most, on a tie the one with fewest
 /// components, then the lower. With no group at all, one cell holds
 /// everything. A problem without machines or components has no cells.
-CellPartition PartitionCells(const CellProblem& problem, const MachineGroups& groups,
+CellPartition PartitionCells(const Incidence& matrix, const MachineGroups& groups,
                              const std::vector<int>& component_group);
 
 }  // namespace cellform

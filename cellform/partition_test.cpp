@@ -81,8 +81,8 @@ TEST(PartitionCells, EveryMachineAndComponentInOneCellWithBoth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const CellPartition got =
-        PartitionCells(FromUses(c.machines, 0.5f, c.rows), Numbered(c.groups), Numbered(c.component_groups));
+    const CellPartition got = PartitionCells(IncidenceOf(FromUses(c.machines, 0.5f, c.rows)), Numbered(c.groups),
+                                             Numbered(c.component_groups));
     EXPECT_EQ(got.machines, Numbered(c.cells));
     EXPECT_EQ(got.component_cell, Numbered(c.component_cells));
   }
