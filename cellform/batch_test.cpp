@@ -315,22 +315,22 @@ PrintedCells ReadPrinted(const std::string& out, int components, const std::stri
 }
 
 // The printed cells are a partition, and their efficacy the printed figure.
-void ExpectPartitionOfPrintedEfficacy(const CellProblem& problem, const PrintedCells& cells) {
-  std::vector<int> cell_of(static_cast<std::size_t>(Machines(problem)) + 1, 0);
+void ExpectPartitionOfPrintedEfficacy(const Incidence& matrix, const PrintedCells& cells) {
+  std::vector<int> cell_of(static_cast<std::size_t>(matrix.machines) + 1, 0);
   std::vector<bool> has_component(cells.machines.size(), false);
   for (std::size_t g = 1; g < cells.machines.size(); ++g)
     for (int m : cells.machines[g]) {
       EXPECT_EQ(cell_of[m], 0) << "machine " << m << " in two cells";
       cell_of[m] = static_cast<int>(g);
     }
-  for (int m = 1; m <= Machines(problem); ++m) EXPECT_NE(cell_of[m], 0) << "machine " << m << " in no cell";
-  for (int k = 1; k <= Components(problem); ++k) {
+  for (int m = 1; m <= matrix.machines; ++m) EXPECT_NE(cell_of[m], 0) << "machine " << m << " in no cell";
+  for (int k = 1; k <= matrix.components; ++k) {
     EXPECT_NE(cells.component_cell[k], 0) << "component " << k << " in no cell";
     has_component[cells.component_cell[k]] = true;
   }
   for (std::size_t g = 1; g < cells.machines.size(); ++g)
     EXPECT_EQ(cells.machines[g].empty(), !has_component[g]) << "cell " << g << " with one side only";
-  const CellFigures figures = MeasureCells(IncidenceOf(problem), cells.machines, cells.component_cell);
+  const CellFigures figures = MeasureCells(matrix, cells.machines, cells.component_cell);
   char efficacy[16];
   std::snprintf(efficacy, sizeof efficacy, "%.4f", *GroupingEfficacy(figures));
   EXPECT_EQ(cells.efficacy, efficacy);
@@ -347,24 +347,24 @@ TEST(RunBatch, TheDisjointCellsAreAPartitionWithThePrintedEfficacy) {
       const Outcome run = Batch(CELLFORM_TESTDATA, {"--matrix", matrix, "--percentage", percentage});
       ASSERT_EQ(run.status, 0) << run.err;
       const CellProblem problem = fixtures::FromPublished(matrix, 0);
-      ExpectPartitionOfPrintedEfficacy(problem, ReadPrinted(run.out, Components(problem), ", disjoint cells"));
+      ExpectPartitionOfPrintedEfficacy(IncidenceOf(problem),
+                                       ReadPrinted(run.out, Components(problem), ", disjoint cells"));
     }
 }
 
 // The matrix with machines and components numbered afresh, as a published file.
-std::vector<std::string> Renumbered(const CellProblem& problem, unsigned seed) {
-  std::vector<int> machine(static_cast<std::size_t>(Machines(problem)) + 1),
-      part(static_cast<std::size_t>(Components(problem)) + 1);
+std::vector<std::string> Renumbered(const Incidence& matrix, unsigned seed) {
+  std::vector<int> machine(static_cast<std::size_t>(matrix.machines) + 1),
+      part(static_cast<std::size_t>(matrix.components) + 1);
   for (std::size_t i = 0; i < machine.size(); ++i) machine[i] = static_cast<int>(i);
   for (std::size_t i = 0; i < part.size(); ++i) part[i] = static_cast<int>(i);
   std::mt19937 rng(seed);
   std::shuffle(machine.begin() + 1, machine.end(), rng);
   std::shuffle(part.begin() + 1, part.end(), rng);
-  std::vector<std::string> lines = {std::to_string(Machines(problem)) + " " + std::to_string(Components(problem))};
-  for (int m = 1; m <= Machines(problem); ++m) {
+  std::vector<std::string> lines = {std::to_string(matrix.machines) + " " + std::to_string(matrix.components)};
+  for (int m = 1; m <= matrix.machines; ++m) {
     std::string line = std::to_string(machine[m]);
-    for (int k = 1; k <= Components(problem); ++k)
-      if (problem.MachineComponentMatrix(k, m) != 0) line += " " + std::to_string(part[k]);
+    for (int k : matrix.components_of[m]) line += " " + std::to_string(part[k]);
     lines.push_back(line);
   }
   return lines;
@@ -385,7 +385,7 @@ TEST(RunBatch, MaximisePrintsAPartitionOfItsEfficacyOnAnyNumbering) {
     SCOPED_TRACE(c.matrix);
     const CellProblem problem = fixtures::FromPublished(c.matrix, 0);
     const ScratchDir dir;
-    dir.Write("renumbered.txt", Renumbered(problem, 7));
+    dir.Write("renumbered.txt", Renumbered(IncidenceOf(problem), 7));
     for (const char* file : {c.matrix, "renumbered.txt"}) {
       const std::string path = file == c.matrix ? Testdata(file) : (dir.path() / file).string();
       const Outcome run = Batch(dir.path(), {"--matrix", path.c_str(), "--percentage", ".5", "--maximise"});
@@ -399,7 +399,7 @@ TEST(RunBatch, MaximisePrintsAPartitionOfItsEfficacyOnAnyNumbering) {
         EXPECT_TRUE(ReadPublishedMatrix(dir.path(), file, &p, &err)) << err;
         return p;
       }();
-      ExpectPartitionOfPrintedEfficacy(read, cells);
+      ExpectPartitionOfPrintedEfficacy(IncidenceOf(read), cells);
     }
   }
 }
@@ -449,6 +449,47 @@ TEST(RunBatch, APercentageAboveOneIsWarnedOfAndTaken) {
   EXPECT_NE(fifty.out.find("percentage: 50\n"), std::string::npos);
   for (const char* fraction : {"1", ".5"})
     EXPECT_EQ(Batch(CELLFORM_TESTDATA, {"--matrix", matrix.c_str(), "--percentage", fraction}).err, "");
+}
+
+TEST(RunBatch, TakesMatricesBeyondTheMenusTables) {
+  constexpr unsigned kSeed = 99;
+  const Incidence planted = fixtures::PlantedCells(200, 400, 10, 400, 10, kSeed);
+  const ScratchDir dir;
+  dir.Write("large.txt", Renumbered(planted, kSeed));
+  std::string err;
+  Incidence read;
+  ASSERT_TRUE(ReadPublishedOperations(dir.path(), "large.txt", &read, &err)) << err;
+  for (const bool maximise : {false, true}) {
+    SCOPED_TRACE(maximise ? "maximised" : "disjoint cells");
+    std::vector<const char*> args = {"--matrix", "large.txt", "--percentage", ".5"};
+    if (maximise) args.push_back("--maximise");
+    const Outcome run = Batch(dir.path(), args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("machines: 200\ncomponents: 400\n", 0), 0u);
+    ExpectPartitionOfPrintedEfficacy(read, ReadPrinted(run.out, 400, maximise ? "" : ", disjoint cells"));
+  }
+
+  // The same matrix as a data file gives the same cells.
+  std::vector<std::string> data = {"200", "400", ".5"};
+  for (int k = 1; k <= read.components; ++k) {
+    std::string row(static_cast<std::size_t>(2 * read.machines), ' ');
+    for (int m = 1; m <= read.machines; ++m) row[static_cast<std::size_t>(2 * m - 2)] = '0';
+    for (int m : read.machines_of[k]) row[static_cast<std::size_t>(2 * m - 2)] = '1';
+    data.push_back(row);
+  }
+  dir.Write("large.dat", data);
+  EXPECT_EQ(Batch(dir.path(), {"large.dat"}).out,
+            Batch(dir.path(), {"--matrix", "large.txt", "--percentage", ".5"}).out);
+
+  // The batch run's own limits.
+  dir.Write("huge.txt", {"2001 1"});
+  EXPECT_EQ(Batch(dir.path(), {"--matrix", "huge.txt", "--percentage", ".5"}).err,
+            "cellform: huge.txt: line 1: M = 2001 and N = 1 are more than a batch run takes: M from 0 to 2000, N "
+            "from 0 to 10000\n");
+  dir.Write("huge.dat", {"1", "10001", ".5"});
+  EXPECT_EQ(Batch(dir.path(), {"huge.dat"}).err,
+            "cellform: huge.dat: M = 1 and N = 10001 are more than a batch run takes: M from 0 to 2000, N from 0 to "
+            "10000\n");
 }
 
 }  // namespace

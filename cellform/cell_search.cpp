@@ -11,6 +11,11 @@ namespace {
 // Local searches from each start; after this many without a new best the
 // search goes back to its best.
 constexpr int kRoundsPerStart = 2000;
+// And at most about this many looks at a member, an operation or a cell
+// pair for all the starts together, so that large matrices end in time.
+constexpr std::int64_t kStepsInAll = 1'000'000'000;
+// The most cells the search opens beyond its starts' largest.
+constexpr int kSpareCells = 32;
 constexpr int kRoundsBeforeReturn = 40;
 // A shake moves this many machines or components, at random.
 constexpr int kShakeMoves = 3;
@@ -43,10 +48,10 @@ struct State {
   Efficacy Of(std::int64_t ones, std::int64_t entries) const { return {ones, matrix->operations + entries - ones}; }
 };
 
-State MakeState(const Incidence& matrix, const CellAssignment& start) {
+State MakeState(const Incidence& matrix, const CellAssignment& start, int width) {
   State s;
   s.matrix = &matrix;
-  s.width = std::min(matrix.machines, matrix.components);
+  s.width = width;
   s.count = start.count;
   s.machine_cell.assign(static_cast<std::size_t>(matrix.machines) + 1, 0);
   s.component_cell.assign(static_cast<std::size_t>(matrix.components) + 1, 0);
@@ -215,9 +220,18 @@ bool MergeBestPair(State& s) {
   return true;
 }
 
-void LocalSearch(State& s) {
-  while (MoveMembers(s) || OpenBestCell(s) || MergeBestPair(s)) {
-  }
+// The steps of one pass of the local search, and of a copy of the state.
+std::int64_t PassSteps(const State& s) {
+  const Incidence& matrix = *s.matrix;
+  return static_cast<std::int64_t>(matrix.machines + matrix.components) * (s.count + s.width) + matrix.operations +
+         static_cast<std::int64_t>(s.count) * s.count;
+}
+
+// The number of passes.
+int LocalSearch(State& s) {
+  int passes = 1;
+  while (MoveMembers(s) || OpenBestCell(s) || MergeBestPair(s)) ++passes;
+  return passes;
 }
 
 // A few machines and components moved at random, sometimes a cell opened
@@ -248,15 +262,15 @@ void Shake(State& s, std::mt19937& rng) {
   }
 }
 
-State Iterate(State start, std::mt19937& rng) {
-  LocalSearch(start);
+State Iterate(State start, std::int64_t steps, std::mt19937& rng) {
+  steps -= LocalSearch(start) * PassSteps(start);
   State best = start;
   State current = start;
   int since_best = 0;
-  for (int round = 0; round < kRoundsPerStart; ++round) {
+  for (int round = 0; round < kRoundsPerStart && steps > 0; ++round) {
     State trial = current;
     Shake(trial, rng);
-    LocalSearch(trial);
+    steps -= LocalSearch(trial) * PassSteps(trial);
     if (Better(trial.Now(), best.Now())) {
       best = trial;
       since_best = 0;
@@ -289,9 +303,13 @@ CellAssignment Numbered(const State& s) {
 
 CellAssignment MaximiseEfficacy(const Incidence& matrix, const std::vector<CellAssignment>& starts) {
   std::mt19937 rng(kSeed);
-  State best = MakeState(matrix, starts.front());
+  int most = 0;
+  for (const CellAssignment& start : starts) most = std::max(most, start.count);
+  const int width = std::min({matrix.machines, matrix.components, most + kSpareCells});
+  const std::int64_t steps = kStepsInAll / static_cast<std::int64_t>(starts.size());
+  State best = MakeState(matrix, starts.front(), width);
   for (const CellAssignment& start : starts) {
-    State found = Iterate(MakeState(matrix, start), rng);
+    State found = Iterate(MakeState(matrix, start, width), steps, rng);
     if (Better(found.Now(), best.Now())) best = std::move(found);
   }
   return Numbered(best);

@@ -30,7 +30,9 @@ that it could not be; the dialogue goes on where it was.
 A batch run needs no terminal: it groups one problem as the menu's RUN THE
 PROGRAM does and prints on standard output, one per line as "name: value"
 (grouping efficacy: 0.8403), the counts, each group's machines and
-components, and the figures of the cells below.
+components, and the figures of the cells below. It takes matrices of up
+to 2000 machines by 10000 components in either format, far beyond the
+menu's tables (127 machines).
 
 Options:
   --help            show this help and exit
