@@ -1,5 +1,7 @@
 #include "cellform/batch.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -21,6 +23,9 @@ namespace cellform {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The proof's effort: steps of its search tree, at most (seconds).
+constexpr std::int64_t kProofSteps = 5'000'000'000;
 
 // The directory a name on the command line is found from: the dialogue's
 // rules take every name from a directory, an absolute one from the root.
@@ -131,6 +136,13 @@ std::vector<std::string> MaximisedSummary(const Incidence& matrix, float percent
   return lines;
 }
 
+// The proof's verdict; a bound is rounded up, so that it stays a bound.
+std::string ProofLine(const EfficacyProof& proof) {
+  if (proof.optimal) return "proof: OPTIMAL";
+  constexpr double kPlaces = 1e4;
+  return "proof: not finished, grouping efficacy at most " + Ratio(std::ceil(proof.upper_bound * kPlaces) / kPlaces);
+}
+
 // The menu's percentage is a multiplier; one above 1 is most likely meant as a percent.
 void WarnOfPercent(float percentage, std::ostream& err) {
   if (percentage > 1)
@@ -156,7 +168,10 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
   Grouping work;
   FormGroups(matrix, percentage, work);
   const RunCells cells = Cells(matrix, work);
-  const CellPartition shown = options.maximise ? MaximisedCells(matrix, percentage) : cells.disjoint;
+  EfficacyProof proof;
+  const CellPartition shown = options.prove      ? ProvedCells(matrix, percentage, kProofSteps, &proof)
+                              : options.maximise ? MaximisedCells(matrix, percentage)
+                                                 : cells.disjoint;
   Grouping found;
   if (options.maximise) found = {{}, {}, shown.machines, shown.component_cell};
   const std::vector<int> none;
@@ -178,6 +193,7 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
 
   std::vector<std::string> lines =
       options.maximise ? MaximisedSummary(matrix, percentage, shown) : Summary(matrix, percentage, work, cells);
+  if (options.prove) lines.push_back(ProofLine(proof));
   if (options.reorder) {
     lines.emplace_back();
     for (std::string& line : BlockDiagonalText(matrix, bands, marked)) lines.push_back(std::move(line));

@@ -404,6 +404,14 @@ TEST(RunBatch, MaximisePrintsAPartitionOfItsEfficacyOnAnyNumbering) {
   }
 }
 
+TEST(RunBatch, ProveSaysTheCellsAreBest) {
+  const Outcome run = Batch(CELLFORM_TESTDATA,
+                            {"--matrix", "5x7_King_Nakornchai(1982)[Figure-1a].txt", "--percentage", ".5", "--prove"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\ngrouping efficacy: 0.8235\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), "proof: OPTIMAL\n");
+}
+
 TEST(RunBatch, CsvHoldsEveryMachinesAndComponentsCell) {
   for (const bool maximise : {false, true}) {
     SCOPED_TRACE(maximise ? "maximised" : "disjoint cells");

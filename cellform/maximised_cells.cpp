@@ -40,20 +40,24 @@ CellAssignment Assignment(const CellPartition& cells) {
   return start;
 }
 
+// The cells numbered in the order of their lowest machine.
 CellPartition Partition(const CellAssignment& cells) {
   CellPartition partition;
   partition.machines.resize(static_cast<std::size_t>(cells.count) + 1);
-  for (std::size_t m = 1; m < cells.machine_cell.size(); ++m)
-    partition.machines[cells.machine_cell[m]].push_back(static_cast<int>(m));
-  partition.component_cell = cells.component_cell;
+  std::vector<int> number(static_cast<std::size_t>(cells.count) + 1, 0);
+  int numbered = 0;
+  for (std::size_t m = 1; m < cells.machine_cell.size(); ++m) {
+    int& n = number[cells.machine_cell[m]];
+    if (n == 0) n = ++numbered;
+    partition.machines[n].push_back(static_cast<int>(m));
+  }
+  partition.component_cell.assign(cells.component_cell.size(), 0);
+  for (std::size_t k = 1; k < cells.component_cell.size(); ++k)
+    partition.component_cell[k] = number[cells.component_cell[k]];
   return partition;
 }
 
-}  // namespace
-
-CellPartition MaximisedCells(const Incidence& matrix, float percentage) {
-  const CellPartition own = OwnCells(matrix, percentage);
-  if (matrix.operations == 0) return own;
+CellAssignment Searched(const Incidence& matrix, const CellPartition& own) {
   std::vector<CellAssignment> starts = {Assignment(own)};
   for (int i = 1; i <= kStartPercentages; ++i) {
     CellAssignment start = Assignment(OwnCells(matrix, kPercentageStep * static_cast<float>(i)));
@@ -62,7 +66,25 @@ CellPartition MaximisedCells(const Incidence& matrix, float percentage) {
     };
     if (std::none_of(starts.begin(), starts.end(), same)) starts.push_back(std::move(start));
   }
-  return Partition(MaximiseEfficacy(matrix, starts));
+  return MaximiseEfficacy(matrix, starts);
+}
+
+}  // namespace
+
+CellPartition MaximisedCells(const Incidence& matrix, float percentage) {
+  const CellPartition own = OwnCells(matrix, percentage);
+  if (matrix.operations == 0) return own;
+  return Partition(Searched(matrix, own));
+}
+
+CellPartition ProvedCells(const Incidence& matrix, float percentage, std::int64_t step_limit, EfficacyProof* proof) {
+  const CellPartition own = OwnCells(matrix, percentage);
+  if (matrix.operations == 0) {
+    *proof = EfficacyProof{true, Assignment(own), 0, 0};
+    return own;
+  }
+  *proof = ProveEfficacy(matrix, Searched(matrix, own), step_limit);
+  return Partition(proof->best);
 }
 
 }  // namespace cellform

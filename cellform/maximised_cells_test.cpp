@@ -18,6 +18,9 @@ using fixtures::FromPublished;
 using fixtures::FromUses;
 using fixtures::Rows;
 
+// Enough for any proof on these small matrices.
+constexpr std::int64_t kEnoughSteps = 1'000'000'000;
+
 // Ones inside and e + voids, to compare efficacies exactly.
 struct Ratio {
   std::int64_t inside = 0;
@@ -110,6 +113,37 @@ TEST(MaximisedCells, FindTheBestPartitionThatEnumerationFinds) {
     const Ratio best = BestByEnumeration(c.problem);
     EXPECT_EQ(got.inside * best.within, best.inside * got.within)
         << got.inside << "/" << got.within << " against " << best.inside << "/" << best.within;
+
+    // The proof confirms it, and from one cell of everything finds it.
+    EfficacyProof proof;
+    const CellPartition proved = ProvedCells(IncidenceOf(c.problem), 0.5f, kEnoughSteps, &proof);
+    EXPECT_TRUE(proof.optimal);
+    EXPECT_EQ(proved.machines, found.machines);
+    CellAssignment one{1, std::vector<int>(static_cast<std::size_t>(Machines(c.problem)) + 1, 1),
+                       std::vector<int>(static_cast<std::size_t>(Components(c.problem)) + 1, 1)};
+    one.machine_cell[0] = one.component_cell[0] = 0;
+    proof = ProveEfficacy(IncidenceOf(c.problem), one, kEnoughSteps);
+    EXPECT_TRUE(proof.optimal);
+    MachineGroups machines(static_cast<std::size_t>(proof.best.count) + 1);
+    for (int m = 1; m <= Machines(c.problem); ++m) machines[proof.best.machine_cell[m]].push_back(m);
+    const Ratio from_one = EfficacyOf(c.problem, machines, proof.best.component_cell);
+    EXPECT_EQ(from_one.inside * best.within, best.inside * from_one.within);
+    EXPECT_DOUBLE_EQ(proof.upper_bound, static_cast<double>(best.inside) / static_cast<double>(best.within));
+  }
+}
+
+TEST(ProvedCells, AProofCutShortGivesABoundAboveTheOptimum) {
+  const CellProblem problem = FromPublished("20x20_Mosier_Taube(1985b).txt", 0.5f);
+  constexpr double kProvenOptimum = 0.4345;
+  for (const std::int64_t steps : {1, 1000, 100000}) {
+    SCOPED_TRACE(steps);
+    EfficacyProof proof;
+    const CellPartition cells = ProvedCells(IncidenceOf(problem), 0.5f, steps, &proof);
+    EXPECT_FALSE(proof.optimal);
+    EXPECT_GT(proof.upper_bound, kProvenOptimum);
+    EXPECT_LE(proof.upper_bound, 1.0);
+    const Ratio found = EfficacyOf(problem, cells.machines, cells.component_cell);
+    EXPECT_LE(static_cast<double>(found.inside) / static_cast<double>(found.within), proof.upper_bound);
   }
 }
 

@@ -70,6 +70,12 @@ Batch options, any of:
                     the counts, each cell as "group g machines/components"
                     and the figures of those cells; the report, picture and
                     table show them too
+  --prove           search as --maximise does, then try to prove that no
+                    partition has a higher efficacy (an exact branch and
+                    bound of a fixed effort, seconds at most), and
+                    print "proof: OPTIMAL", or "proof: not finished, grouping
+                    efficacy at most X" with the highest efficacy not ruled
+                    out; better cells met on the way are the ones printed
 
 Figures, for the groups as formed, where a machine may stand in several
 groups. The cell of a group is its machines by its components; a machine
@@ -117,6 +123,7 @@ constexpr host::KnownOption kOptions[] = {
     {"reorder"},
     {"svg", host::OptionArgument::Required},
     {"maximise"},
+    {"prove"},
     {"csv", host::OptionArgument::Required},
 };
 
@@ -126,7 +133,7 @@ constexpr host::ProgramInfo kInfo = {"cellform", kUsage};
 std::string Refusal(const host::CommandLine& line, Options* options) {
   options->batch = line.Has("batch");
   if (!options->batch) {
-    for (const char* batch_only : {"matrix", "percentage", "report", "reorder", "svg", "maximise", "csv"})
+    for (const char* batch_only : {"matrix", "percentage", "report", "reorder", "svg", "maximise", "prove", "csv"})
       if (line.Has(batch_only)) return "option '--" + std::string(batch_only) + "' needs --batch";
     if (!line.operands.empty()) return "unexpected argument '" + line.operands.front() + "'";
     return "";
@@ -145,7 +152,8 @@ std::string Refusal(const host::CommandLine& line, Options* options) {
   options->report = line.Value("report");
   options->reorder = line.Has("reorder");
   options->svg = line.Value("svg");
-  options->maximise = line.Has("maximise");
+  options->prove = line.Has("prove");
+  options->maximise = line.Has("maximise") || options->prove;
   options->csv = line.Value("csv");
   return "";
 }

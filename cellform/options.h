@@ -19,6 +19,7 @@ struct Options {
   bool reorder = false;               ///< print the block-diagonal picture
   std::optional<std::string> svg;     ///< the picture's SVG file
   bool maximise = false;              ///< search for the cells of highest grouping efficacy
+  bool prove = false;                 ///< and prove them best (implies maximise)
   std::optional<std::string> csv;     ///< the table of every machine's and component's cell
 };
 

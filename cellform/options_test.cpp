@@ -45,6 +45,10 @@ TEST(ReadOptions, TakesABatchRun) {
   const Options searched = std::get<Options>(ReadArgs({"--batch", "a", "--maximise", "--csv", "c.csv"}).options);
   EXPECT_TRUE(searched.maximise);
   EXPECT_EQ(searched.csv, "c.csv");
+  EXPECT_FALSE(searched.prove);
+  const Options proved = std::get<Options>(ReadArgs({"--batch", "a", "--prove"}).options);
+  EXPECT_TRUE(proved.prove);
+  EXPECT_TRUE(proved.maximise);
 
   const Options own = std::get<Options>(ReadArgs({"plant.dat", "--batch"}).options);
   EXPECT_EQ(own.input, "plant.dat");
@@ -74,6 +78,7 @@ TEST(ReadOptions, RefusesALineThatMakesNoRun) {
       {{"--svg", "p.svg"}, "option '--svg' needs --batch"},
       {{"--csv", "c.csv"}, "option '--csv' needs --batch"},
       {{"--maximise"}, "option '--maximise' needs --batch"},
+      {{"--prove"}, "option '--prove' needs --batch"},
       {{"--batch", "a", "--csv"}, "option '--csv' needs a value"},
       {{"--percentage", "1"}, "option '--percentage' needs --batch"},
       {{"--batch"}, "--batch needs FILE or --matrix FILE"},
