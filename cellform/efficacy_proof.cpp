@@ -103,7 +103,7 @@ struct Tree {
   std::vector<int> order;     // rows in the order they are placed
   std::vector<int> row_cell;  // 0-based cells, -1 while unplaced
   int cells = 0, most_cells = 0;
-  std::vector<std::vector<std::int64_t>> weight;  // [cell][column]: the weight of its rows in that column
+  std::vector<std::vector<std::int64_t>> weight;  // [cell][column]: the weight of its rows there, made as cells open
   std::vector<int> open_ones;                     // per column: unplaced rows with a one there
   std::int64_t steps = 0, step_limit = 0;         // columns looked at
   bool stopped = false;
@@ -217,7 +217,8 @@ void Branch(Tree& t, int depth) {
     }
     const int cell = children[i].second;
     const bool opens = cell == t.cells;
-    if (opens) ++t.cells;
+    if (opens && static_cast<int>(t.weight.size()) == t.cells++)
+      t.weight.emplace_back(static_cast<std::size_t>(t.sides->cols) + 1, 0);
     t.row_cell[row] = cell;
     Place(t, row, cell, 1);
     Branch(t, depth + 1);
@@ -265,8 +266,6 @@ EfficacyProof ProveEfficacy(const Incidence& matrix, const CellAssignment& cells
     t.order = RowOrder(sides);
     t.row_cell.assign(static_cast<std::size_t>(sides.rows) + 1, -1);
     t.most_cells = std::min(sides.rows, sides.cols);
-    t.weight.assign(static_cast<std::size_t>(t.most_cells),
-                    std::vector<std::int64_t>(static_cast<std::size_t>(sides.cols) + 1, 0));
     t.open_ones.assign(static_cast<std::size_t>(sides.cols) + 1, 0);
     for (int row = 1; row <= sides.rows; ++row)
       for (int k : (*sides.ones_of_row)[row]) ++t.open_ones[k];
