@@ -17,6 +17,9 @@
 #include "cellform/maximised_cells.h"
 #include "cellform/partition.h"
 #include "cellform/published_matrix.h"
+#include "host/dos_files.h"
+#include "host/line_reader.h"
+#include "host/output_files.h"
 
 namespace cellform {
 
@@ -153,9 +156,18 @@ void WarnOfPercent(float percentage, std::ostream& err) {
 
 int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out, std::ostream& err) {
   const auto fail = [&](const std::string& reason) {
-    err << "cellform: " << reason << '\n';
+    err << "cellform: " << host::Printable(reason) << '\n';
     return 1;
   };
+  const auto path = [&](const std::string& name) { return host::HostPath(FindFrom(work_dir, name), name); };
+  const host::NamedFile input[] = {{options.published_matrix ? "--matrix" : "--batch", path(options.input)}};
+  std::vector<host::NamedFile> outputs;
+  if (options.report) outputs.push_back({"--report", path(*options.report)});
+  if (options.svg) outputs.push_back({"--svg", path(*options.svg)});
+  if (options.csv) outputs.push_back({"--csv", path(*options.csv)});
+  if (const std::string clash = host::SameFileRefusal(input, outputs); !clash.empty())
+    return RefuseCommandLine(clash, err);
+
   Incidence matrix;
   float percentage = 0;
   std::string reason;
@@ -178,19 +190,21 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
   const std::vector<int>& marked = options.maximise ? none : cells.figures.machines_in_several_groups;
   const std::vector<CellBand> bands = CellBands(matrix, shown.machines, shown.component_cell);
 
+  // Every file waits beside its name until standard output is written too.
   struct Output {
     const std::optional<std::string>& name;
     std::vector<std::string> lines;
   };
-  const Output files[] = {
+  const Output named[] = {
       {options.report, options.report ? GroupReportLines(options.maximise ? found : work) : std::vector<std::string>{}},
       {options.svg, options.svg ? BlockDiagonalSvg(matrix, bands, marked) : std::vector<std::string>{}},
       {options.csv, options.csv ? CellTableLines(shown) : std::vector<std::string>{}},
   };
-  for (const Output& file : files)
-    if (file.name && !WriteNamedFile(FindFrom(work_dir, *file.name), *file.name, file.lines, &reason))
+  host::OutputFiles files;
+  for (const Output& file : named)
+    if (file.name && !AddNamedFile(files, FindFrom(work_dir, *file.name), *file.name, file.lines, &reason))
       return fail(reason);
-
+  if (!files.WriteStreams(&reason)) return fail(reason);
   std::vector<std::string> lines =
       options.maximise ? MaximisedSummary(matrix, percentage, shown) : Summary(matrix, percentage, work, cells);
   if (options.prove) lines.push_back(ProofLine(proof));
@@ -201,7 +215,7 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
   for (const std::string& line : lines) out << line << '\n';
   out.flush();
   if (!out) return fail("standard output cannot be written");
-  return 0;
+  return files.Commit(&reason) ? 0 : fail(reason);
 }
 
 }  // namespace cellform

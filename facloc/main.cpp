@@ -4,6 +4,7 @@
 
 #include "facloc/options.h"
 #include "facloc/program.h"
+#include "host/line_reader.h"
 
 int main(int argc, char** argv) {
   const auto options = facloc::ReadOptions({argv + 1, argv + argc}, std::cout, std::cerr);
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     return facloc::RunProgram(std::filesystem::current_path(), std::get<facloc::Options>(options), std::cout,
                               std::cerr);
   } catch (const std::exception& e) {
-    std::cerr << "facloc4: " << e.what() << '\n';
+    std::cerr << "facloc4: " << host::Printable(e.what()) << '\n';
     return 1;
   }
 }

@@ -8,6 +8,7 @@
 #include "facloc/json_report.h"
 #include "facloc/qaplib_file.h"
 #include "facloc/report.h"
+#include "host/line_reader.h"
 
 namespace facloc {
 namespace {
@@ -48,7 +49,7 @@ int RunProgram(const std::filesystem::path& work_dir, const Options& options, st
   FacilityProblem problem;
   std::string reason;
   if (!Read(work_dir, options, &problem, &reason)) {
-    err << "facloc4: " << reason << '\n';
+    err << "facloc4: " << host::Printable(reason) << '\n';
     return 1;
   }
   const HeuristicRun run = RunHeuristic(problem);
