@@ -72,13 +72,13 @@ CellAssignment Searched(const Incidence& matrix, const CellPartition& own) {
 }  // namespace
 
 CellPartition MaximisedCells(const Incidence& matrix, float percentage) {
-  const CellPartition own = OwnCells(matrix, percentage);
+  CellPartition own = OwnCells(matrix, percentage);
   if (matrix.operations == 0) return own;
   return Partition(Searched(matrix, own));
 }
 
 CellPartition ProvedCells(const Incidence& matrix, float percentage, std::int64_t step_limit, EfficacyProof* proof) {
-  const CellPartition own = OwnCells(matrix, percentage);
+  CellPartition own = OwnCells(matrix, percentage);
   if (matrix.operations == 0) {
     *proof = EfficacyProof{true, Assignment(own), 0, 0};
     return own;
