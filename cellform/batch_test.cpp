@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "cellform/cell_figures.h"
 #include "cellform/cell_files.h"
 #include "cellform/matrix_fixture.h"
 #include "cellform/program.h"
+#include "cellform/published_matrix.h"
 #include "console/testing/rig.h"
 #include "host/testing/not_plain_files.h"
 
@@ -167,13 +173,15 @@ TEST(RunBatch, AMachineInTwoGroupsAndOneInNone) {
             "grouping efficiency: 0.8750\n"
             "machines in several groups: 1\n"
             "components with no machine in their group: none\n"
-            "groups, disjoint cells: 2\n"
-            "group 1 machines, disjoint cells: 1 2\n"
-            "group 2 machines, disjoint cells: 3\n"
-            "exceptional elements, disjoint cells: 1\n"
-            "voids, disjoint cells: 0\n"
-            "grouping efficacy, disjoint cells: 0.8000\n"
-            "grouping efficiency, disjoint cells: 0.8750\n"
+            // Group 2 has no component, so it makes no cell: machine 3 joins
+            // the cell that uses it, machine 4 the only cell there is.
+            "groups, disjoint cells: 1\n"
+            "group 1 machines, disjoint cells: 1 2 3 4\n"
+            "group 2 machines, disjoint cells: none\n"
+            "exceptional elements, disjoint cells: 0\n"
+            "voids, disjoint cells: 3\n"
+            "grouping efficacy, disjoint cells: 0.6250\n"
+            "grouping efficiency, disjoint cells: undefined\n"
             "components with no machine in their group, disjoint cells: none\n"
             "\n"
             "machines (rows) by components (columns), in the order of the disjoint cells:\n"
@@ -181,10 +189,9 @@ TEST(RunBatch, AMachineInTwoGroupsAndOneInNone) {
             "  +--+\n"
             "1*|11|\n"
             "2 |11|\n"
-            "  +--++\n"
-            "3  1.||\n"
-            "     ++\n"
-            "4  ..\n"
+            "3 |1.|\n"
+            "4 |..|\n"
+            "  +--+\n"
             "* stands in several groups; shown in the one whose components use it most\n");
 }
 
@@ -262,6 +269,8 @@ TEST(RunBatch, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnythingIsWri
       {{"plant.dat", "--report", "old.out", "--svg", "OLD.OUT"}, "options '--report' and '--svg' name the same file"},
       {{"plant.dat", "--report", "new.out", "--svg", "sub/../new.out"},
        "options '--report' and '--svg' name the same file"},
+      {{"plant.dat", "--csv", "plant.dat"}, "options '--batch' and '--csv' name the same file"},
+      {{"plant.dat", "--svg", "x.svg", "--csv", "sub/../x.svg"}, "options '--svg' and '--csv' name the same file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refusal);
@@ -303,6 +312,10 @@ TEST(RunBatch, WritesEveryFileOrNoneAndNamesTheOneThatFailed) {
        "cellform: standard output cannot be written\n"},
       {"a trailing slash", {"in.txt", "--report", "out/"}, false, "cellform: out/: cannot write: Is a directory\n"},
       {"a folder", {"in.txt", "--svg", "sub"}, false, "cellform: sub: is a directory, not a file\n"},
+      {"a table in no folder",
+       {"in.txt", "--report", "old.out", "--maximise", "--csv", "no/c.csv"},
+       false,
+       "cellform: no/c.csv: cannot write: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -342,6 +355,238 @@ TEST(RunBatch, AnAbsoluteNameIsTakenFromTheRoot) {
   const std::string missing = (dir.path() / "none.txt").string();
   EXPECT_EQ(Batch(elsewhere.path(), {"--matrix", missing.c_str(), "--percentage", "1"}).err,
             "cellform: " + missing + ": cannot open: No such file or directory\n");
+}
+
+// The cells a run prints, "group K machines: ..." and "group K components:
+// ...", with `suffix` after "machines" and "components" (a disjoint cell
+// without its own components line keeps the group's as formed).
+struct PrintedCells {
+  MachineGroups machines{1};
+  std::vector<int> component_cell;
+  std::string efficacy;
+};
+
+std::vector<int> Numbers(const std::string& text) {
+  std::vector<int> numbers;
+  if (text == "none") return numbers;
+  std::istringstream in(text);
+  for (int n; in >> n;) numbers.push_back(n);
+  return numbers;
+}
+
+PrintedCells ReadPrinted(const std::string& out, int components, const std::string& suffix) {
+  PrintedCells cells;
+  cells.component_cell.assign(static_cast<std::size_t>(components) + 1, 0);
+  std::vector<std::vector<int>> formed(1), own(1);
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line) && !line.empty();) {
+    const std::size_t colon = line.find(": ");
+    const std::string name = line.substr(0, colon);
+    const std::string value = line.substr(colon + 2);
+    int g = 0;
+    char kind[16] = {};
+    if (std::sscanf(name.c_str(), "group %d %15[a-z]", &g, kind) == 2) {
+      const std::string rest = name.substr(name.find(kind) + std::strlen(kind));
+      if (static_cast<int>(cells.machines.size()) <= g) {
+        cells.machines.resize(static_cast<std::size_t>(g) + 1);
+        formed.resize(static_cast<std::size_t>(g) + 1);
+        own.resize(static_cast<std::size_t>(g) + 1, {-1});
+      }
+      if (std::string(kind) == "machines" && rest == suffix) cells.machines[g] = Numbers(value);
+      if (std::string(kind) == "components" && rest.empty()) formed[g] = Numbers(value);
+      if (std::string(kind) == "components" && rest == suffix && !suffix.empty()) own[g] = Numbers(value);
+    }
+    if (name == "grouping efficacy" + suffix) cells.efficacy = value;
+  }
+  for (std::size_t g = 1; g < cells.machines.size(); ++g)
+    for (int k : own[g] == std::vector<int>{-1} ? formed[g] : own[g]) cells.component_cell[k] = static_cast<int>(g);
+  return cells;
+}
+
+// The printed cells are a partition, and their efficacy the printed figure.
+void ExpectPartitionOfPrintedEfficacy(const Incidence& matrix, const PrintedCells& cells) {
+  std::vector<int> cell_of(static_cast<std::size_t>(matrix.machines) + 1, 0);
+  std::vector<bool> has_component(cells.machines.size(), false);
+  for (std::size_t g = 1; g < cells.machines.size(); ++g)
+    for (int m : cells.machines[g]) {
+      EXPECT_EQ(cell_of[m], 0) << "machine " << m << " in two cells";
+      cell_of[m] = static_cast<int>(g);
+    }
+  for (int m = 1; m <= matrix.machines; ++m) EXPECT_NE(cell_of[m], 0) << "machine " << m << " in no cell";
+  for (int k = 1; k <= matrix.components; ++k) {
+    EXPECT_NE(cells.component_cell[k], 0) << "component " << k << " in no cell";
+    has_component[cells.component_cell[k]] = true;
+  }
+  for (std::size_t g = 1; g < cells.machines.size(); ++g)
+    EXPECT_EQ(cells.machines[g].empty(), !has_component[g]) << "cell " << g << " with one side only";
+  const CellFigures figures = MeasureCells(matrix, cells.machines, cells.component_cell);
+  char efficacy[16];
+  std::snprintf(efficacy, sizeof efficacy, "%.4f", *GroupingEfficacy(figures));
+  EXPECT_EQ(cells.efficacy, efficacy);
+}
+
+const char* const kPublished[] = {"5x7_King_Nakornchai(1982)[Figure-1a].txt", "14x24_Askin_Subramanian(1987).txt",
+                                  "20x20_Mosier_Taube(1985b).txt", "40x100_Chandrasekharan_Rajagopalan(1987).txt",
+                                  "50x150_Zolfaghari_Liang(1997).txt"};
+
+TEST(RunBatch, TheDisjointCellsAreAPartitionWithThePrintedEfficacy) {
+  for (const char* matrix : kPublished)
+    for (const char* percentage : {"0.1", "0.3", "0.5", "0.7", "0.9"}) {
+      SCOPED_TRACE(std::string(matrix) + " P=" + percentage);
+      const Outcome run = Batch(CELLFORM_TESTDATA, {"--matrix", matrix, "--percentage", percentage});
+      ASSERT_EQ(run.status, 0) << run.err;
+      const CellProblem problem = fixtures::FromPublished(matrix, 0);
+      ExpectPartitionOfPrintedEfficacy(IncidenceOf(problem),
+                                       ReadPrinted(run.out, Components(problem), ", disjoint cells"));
+    }
+}
+
+// The matrix with machines and components numbered afresh, as a published file.
+std::vector<std::string> Renumbered(const Incidence& matrix, unsigned seed) {
+  std::vector<int> machine(static_cast<std::size_t>(matrix.machines) + 1),
+      part(static_cast<std::size_t>(matrix.components) + 1);
+  for (std::size_t i = 0; i < machine.size(); ++i) machine[i] = static_cast<int>(i);
+  for (std::size_t i = 0; i < part.size(); ++i) part[i] = static_cast<int>(i);
+  std::mt19937 rng(seed);
+  std::shuffle(machine.begin() + 1, machine.end(), rng);
+  std::shuffle(part.begin() + 1, part.end(), rng);
+  std::vector<std::string> lines = {std::to_string(matrix.machines) + " " + std::to_string(matrix.components)};
+  for (int m = 1; m <= matrix.machines; ++m) {
+    std::string line = std::to_string(machine[m]);
+    for (int k : matrix.components_of[m]) line += " " + std::to_string(part[k]);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(RunBatch, MaximisePrintsAPartitionOfItsEfficacyOnAnyNumbering) {
+  struct Case {
+    const char* matrix;
+    const char* best;  // proven optimal
+  };
+  const Case cases[] = {
+      {"5x7_King_Nakornchai(1982)[Figure-1a].txt", "0.8235"},
+      {"14x24_Askin_Subramanian(1987).txt", "0.7206"},
+      {"20x20_Mosier_Taube(1985b).txt", "0.4345"},
+      {"40x100_Chandrasekharan_Rajagopalan(1987).txt", "0.8403"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.matrix);
+    const CellProblem problem = fixtures::FromPublished(c.matrix, 0);
+    const ScratchDir dir;
+    dir.Write("renumbered.txt", Renumbered(IncidenceOf(problem), 7));
+    for (const char* file : {c.matrix, "renumbered.txt"}) {
+      const std::string path = file == c.matrix ? Testdata(file) : (dir.path() / file).string();
+      const Outcome run = Batch(dir.path(), {"--matrix", path.c_str(), "--percentage", ".5", "--maximise"});
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out.find("disjoint cells"), std::string::npos);
+      const PrintedCells cells = ReadPrinted(run.out, Components(problem), "");
+      EXPECT_EQ(cells.efficacy, c.best) << file;
+      const CellProblem read = file == c.matrix ? problem : [&] {
+        CellProblem p;
+        std::string err;
+        EXPECT_TRUE(ReadPublishedMatrix(dir.path(), file, &p, &err)) << err;
+        return p;
+      }();
+      ExpectPartitionOfPrintedEfficacy(IncidenceOf(read), cells);
+    }
+  }
+}
+
+TEST(RunBatch, ProveSaysTheCellsAreBest) {
+  const Outcome run = Batch(CELLFORM_TESTDATA,
+                            {"--matrix", "5x7_King_Nakornchai(1982)[Figure-1a].txt", "--percentage", ".5", "--prove"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\ngrouping efficacy: 0.8235\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), "proof: OPTIMAL\n");
+}
+
+TEST(RunBatch, CsvHoldsEveryMachinesAndComponentsCell) {
+  for (const bool maximise : {false, true}) {
+    SCOPED_TRACE(maximise ? "maximised" : "disjoint cells");
+    const ScratchDir dir;
+    const std::string matrix = Testdata("14x24_Askin_Subramanian(1987).txt");
+    std::vector<const char*> args = {"--matrix", matrix.c_str(), "--percentage", ".5", "--csv", "cells.csv"};
+    if (maximise) args.push_back("--maximise");
+    const Outcome run = Batch(dir.path(), args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const PrintedCells printed = ReadPrinted(run.out, 24, maximise ? "" : ", disjoint cells");
+    std::istringstream csv(dir.Read("cells.csv"));
+    std::string line;
+    ASSERT_TRUE(std::getline(csv, line));
+    EXPECT_EQ(line, "kind,number,cell\r");
+    int machines = 0, components = 0;
+    while (std::getline(csv, line)) {
+      ASSERT_FALSE(line.empty());
+      ASSERT_EQ(line.back(), '\r');
+      line.pop_back();
+      char kind[16] = {};
+      int number = 0, cell = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%15[a-z],%d,%d", kind, &number, &cell), 3) << line;
+      if (std::string(kind) == "machine") {
+        EXPECT_EQ(number, ++machines);
+        const std::vector<int>& group = printed.machines.at(static_cast<std::size_t>(cell));
+        EXPECT_NE(std::find(group.begin(), group.end(), number), group.end()) << line;
+      } else {
+        EXPECT_EQ(std::string(kind), "component");
+        EXPECT_EQ(number, ++components);
+        EXPECT_EQ(cell, printed.component_cell[number]) << line;
+      }
+    }
+    EXPECT_EQ(machines, 14);
+    EXPECT_EQ(components, 24);
+  }
+}
+
+TEST(RunBatch, APercentageAboveOneIsWarnedOfAndTaken) {
+  const std::string matrix = Testdata("5x7_King_Nakornchai(1982)[Figure-1a].txt");
+  const Outcome fifty = Batch(CELLFORM_TESTDATA, {"--matrix", matrix.c_str(), "--percentage", "50"});
+  EXPECT_EQ(fifty.status, 0);
+  EXPECT_EQ(fifty.err, "cellform: warning: percentage 50 is above 1; a fraction is expected: 0.5, not 50\n");
+  EXPECT_NE(fifty.out.find("percentage: 50\n"), std::string::npos);
+  for (const char* fraction : {"1", ".5"})
+    EXPECT_EQ(Batch(CELLFORM_TESTDATA, {"--matrix", matrix.c_str(), "--percentage", fraction}).err, "");
+}
+
+TEST(RunBatch, TakesMatricesBeyondTheMenusTables) {
+  constexpr unsigned kSeed = 99;
+  const Incidence planted = fixtures::PlantedCells(200, 400, 10, 400, 10, kSeed);
+  const ScratchDir dir;
+  dir.Write("large.txt", Renumbered(planted, kSeed));
+  std::string err;
+  Incidence read;
+  ASSERT_TRUE(ReadPublishedOperations(dir.path(), "large.txt", &read, &err)) << err;
+  for (const bool maximise : {false, true}) {
+    SCOPED_TRACE(maximise ? "maximised" : "disjoint cells");
+    std::vector<const char*> args = {"--matrix", "large.txt", "--percentage", ".5"};
+    if (maximise) args.push_back("--maximise");
+    const Outcome run = Batch(dir.path(), args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("machines: 200\ncomponents: 400\n", 0), 0u);
+    ExpectPartitionOfPrintedEfficacy(read, ReadPrinted(run.out, 400, maximise ? "" : ", disjoint cells"));
+  }
+
+  // The same matrix as a data file gives the same cells.
+  std::vector<std::string> data = {"200", "400", ".5"};
+  for (int k = 1; k <= read.components; ++k) {
+    std::string row(static_cast<std::size_t>(2 * read.machines), ' ');
+    for (int m = 1; m <= read.machines; ++m) row[static_cast<std::size_t>(2 * m - 2)] = '0';
+    for (int m : read.machines_of[k]) row[static_cast<std::size_t>(2 * m - 2)] = '1';
+    data.push_back(row);
+  }
+  dir.Write("large.dat", data);
+  EXPECT_EQ(Batch(dir.path(), {"large.dat"}).out,
+            Batch(dir.path(), {"--matrix", "large.txt", "--percentage", ".5"}).out);
+
+  // The batch run's own limits.
+  dir.Write("huge.txt", {"2001 1"});
+  EXPECT_EQ(Batch(dir.path(), {"--matrix", "huge.txt", "--percentage", ".5"}).err,
+            "cellform: huge.txt: line 1: M = 2001 and N = 1 are more than a batch run takes: M from 0 to 2000, N "
+            "from 0 to 10000\n");
+  dir.Write("huge.dat", {"1", "10001", ".5"});
+  EXPECT_EQ(Batch(dir.path(), {"huge.dat"}).err,
+            "cellform: huge.dat: M = 1 and N = 10001 are more than a batch run takes: M from 0 to 2000, N from 0 to "
+            "10000\n");
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 namespace cellform {
 
-std::vector<CellBand> CellBands(const CellProblem& problem, const MachineGroups& disjoint,
+std::vector<CellBand> CellBands(const Incidence& matrix, const MachineGroups& disjoint,
                                 const std::vector<int>& component_group) {
   std::vector<CellBand> bands;
   std::vector<int> band_of_group(disjoint.size(), -1);
-  std::vector<bool> in_cell(static_cast<std::size_t>(Machines(problem)) + 1, false);
+  std::vector<bool> in_cell(static_cast<std::size_t>(matrix.machines) + 1, false);
   for (std::size_t g = 1; g < disjoint.size(); ++g) {
     if (disjoint[g].empty()) continue;
     band_of_group[g] = static_cast<int>(bands.size());
@@ -16,9 +16,9 @@ std::vector<CellBand> CellBands(const CellProblem& problem, const MachineGroups&
     for (int m : disjoint[g]) in_cell[m] = true;
   }
   CellBand rest{false, {}, {}};
-  for (int m = 1; m <= Machines(problem); ++m)
+  for (int m = 1; m <= matrix.machines; ++m)
     if (!in_cell[m]) rest.machines.push_back(m);
-  for (int k = 1; k <= Components(problem); ++k) {
+  for (int k = 1; k <= matrix.components; ++k) {
     const int g = component_group[k];
     const int band = g >= 1 && g < static_cast<int>(disjoint.size()) ? band_of_group[g] : -1;
     (band < 0 ? rest.components : bands[band].components).push_back(k);
@@ -65,11 +65,11 @@ std::string Border(const std::vector<CellBand>& bands, int above, int prefix_wid
 
 }  // namespace
 
-std::vector<std::string> BlockDiagonalText(const CellProblem& problem, const std::vector<CellBand>& bands,
+std::vector<std::string> BlockDiagonalText(const Incidence& matrix, const std::vector<CellBand>& bands,
                                            const std::vector<int>& marked) {
-  const int label_width = Digits(Machines(problem));
-  const int prefix_width = label_width + 1;                                      // the label and its mark
-  const int digits = Components(problem) > 0 ? Digits(Components(problem)) : 0;  // header lines
+  const int label_width = Digits(matrix.machines);
+  const int prefix_width = label_width + 1;                                  // the label and its mark
+  const int digits = matrix.components > 0 ? Digits(matrix.components) : 0;  // header lines
   std::vector<std::string> lines = {std::string(kBlockDiagonalTitle) + ":"};
   for (int d = 0; d < digits; ++d)
     lines.push_back(Line(
@@ -87,7 +87,7 @@ std::vector<std::string> BlockDiagonalText(const CellProblem& problem, const std
       const bool mark = std::binary_search(marked.begin(), marked.end(), m);
       lines.push_back(Line(
           bands, label + (mark ? '*' : ' '), [&](int s) { return FramesCell(bands, band, s) ? '|' : ' '; },
-          [&](int, int k) { return problem.MachineComponentMatrix(k, m) != 0 ? '1' : '.'; }));
+          [&](int, int k) { return Uses(matrix, k, m) ? '1' : '.'; }));
     }
   }
   if (const std::string border = Border(bands, static_cast<int>(bands.size()) - 1, prefix_width); !border.empty())

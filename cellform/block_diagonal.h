@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cellform/cell_figures.h"
-#include "cellform/cell_problem.h"
+#include "cellform/incidence.h"
 
 namespace cellform {
 
@@ -28,12 +28,12 @@ struct CellBand {
 
 /// The bands of disjoint groups (DisjointGroups) in group order, then a last
 /// band, not a cell, when something lies in no cell.
-std::vector<CellBand> CellBands(const CellProblem& problem, const MachineGroups& disjoint,
+std::vector<CellBand> CellBands(const Incidence& matrix, const MachineGroups& disjoint,
                                 const std::vector<int>& component_group);
 
 /// The picture as text lines; the machines of `marked` (ascending) carry a
 /// "*", and a line at the foot says why.
-std::vector<std::string> BlockDiagonalText(const CellProblem& problem, const std::vector<CellBand>& bands,
+std::vector<std::string> BlockDiagonalText(const Incidence& matrix, const std::vector<CellBand>& bands,
                                            const std::vector<int>& marked);
 
 }  // namespace cellform

@@ -26,10 +26,10 @@ constexpr char kExceptionalFill[] = "#d62728";
 
 }  // namespace
 
-std::vector<std::string> BlockDiagonalSvg(const CellProblem& problem, const std::vector<CellBand>& bands,
+std::vector<std::string> BlockDiagonalSvg(const Incidence& matrix, const std::vector<CellBand>& bands,
                                           const std::vector<int>& marked) {
-  const int rows = Machines(problem);
-  const int cols = Components(problem);
+  const int rows = matrix.machines;
+  const int cols = matrix.components;
   const int left = kMargin + (static_cast<int>(std::to_string(std::max(rows, 1)).size()) + 1) * kCharWidth;
   const int top = kMargin + static_cast<int>(std::to_string(std::max(cols, 1)).size()) * kCharWidth + kMargin / 2;
   const int legend_top = top + rows * kEntry + kMargin;
@@ -68,7 +68,7 @@ std::vector<std::string> BlockDiagonalSvg(const CellProblem& problem, const std:
                                 {{"text-anchor", "end"}}));
       for (std::size_t cb = 0; cb < bands.size(); ++cb)
         for (std::size_t c = 0; c < bands[cb].components.size(); ++c) {
-          if (problem.MachineComponentMatrix(bands[cb].components[c], m) == 0) continue;
+          if (!Uses(matrix, bands[cb].components[c], m)) continue;
           const bool inside = cb == rb && bands[rb].is_cell;
           lines.push_back(svg::Rect(left + (first_col[cb] + static_cast<int>(c)) * kEntry + inset, y + inset, kMark,
                                     kMark, {{"fill", inside ? kInsideFill : kExceptionalFill}}));

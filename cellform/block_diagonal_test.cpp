@@ -27,11 +27,12 @@ TEST(BlockDiagonalSvg, ShadesTheCellsAndMarksTheExceptionalElements) {
     const CellProblem problem = fixtures::FromPublished(file, 0.5f);
     Grouping work;
     FormGroups(problem, work);
-    const CellFigures as_formed = MeasureCells(problem, work.GroupTable, work.ComponentGroup);
-    const MachineGroups disjoint = DisjointGroups(problem, work.GroupTable, work.ComponentGroup);
-    const CellFigures figures = MeasureCells(problem, disjoint, work.ComponentGroup);
-    const std::vector<CellBand> bands = CellBands(problem, disjoint, work.ComponentGroup);
-    const std::vector<std::string> svg = BlockDiagonalSvg(problem, bands, as_formed.machines_in_several_groups);
+    const CellFigures as_formed = MeasureCells(IncidenceOf(problem), work.GroupTable, work.ComponentGroup);
+    const MachineGroups disjoint = DisjointGroups(IncidenceOf(problem), work.GroupTable, work.ComponentGroup);
+    const CellFigures figures = MeasureCells(IncidenceOf(problem), disjoint, work.ComponentGroup);
+    const std::vector<CellBand> bands = CellBands(IncidenceOf(problem), disjoint, work.ComponentGroup);
+    const std::vector<std::string> svg =
+        BlockDiagonalSvg(IncidenceOf(problem), bands, as_formed.machines_in_several_groups);
     int cells = 0;
     for (const CellBand& band : bands) cells += band.is_cell;
     EXPECT_GT(figures.exceptional, 0);
@@ -50,9 +51,9 @@ TEST(CellBands, EveryMachineAndComponentOnce) {
   const CellProblem problem = fixtures::FromPublished("20x20_Mosier_Taube(1985b).txt", 0.5f);
   Grouping work;
   FormGroups(problem, work);
-  const MachineGroups disjoint = DisjointGroups(problem, work.GroupTable, work.ComponentGroup);
+  const MachineGroups disjoint = DisjointGroups(IncidenceOf(problem), work.GroupTable, work.ComponentGroup);
   std::vector<int> machines, components;
-  for (const CellBand& band : CellBands(problem, disjoint, work.ComponentGroup)) {
+  for (const CellBand& band : CellBands(IncidenceOf(problem), disjoint, work.ComponentGroup)) {
     machines.insert(machines.end(), band.machines.begin(), band.machines.end());
     components.insert(components.end(), band.components.begin(), band.components.end());
   }

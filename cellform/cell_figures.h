@@ -5,10 +5,11 @@
 // so a machine that stands in several groups is inside for each of them.
 // Every non-zero matrix value is one operation, whatever its value.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "cellform/cell_problem.h"
+#include "cellform/incidence.h"
 
 namespace cellform {
 
@@ -19,19 +20,18 @@ using MachineGroups = std::vector<std::vector<int>>;
 inline constexpr double kEfficiencyWeight = 0.5;
 
 struct CellFigures {
-  int entries = 0;                               ///< M × N
-  int inside = 0;                                ///< entries inside the cells, zero or not
+  std::int64_t entries = 0;                      ///< M × N
+  std::int64_t inside = 0;                       ///< entries inside the cells, zero or not
   int operations = 0;                            ///< e: the non-zero entries
   int exceptional = 0;                           ///< operations outside the cells
-  int voids = 0;                                 ///< zero entries inside the cells
+  std::int64_t voids = 0;                        ///< zero entries inside the cells
   std::vector<int> machines_in_several_groups;   ///< ascending
   std::vector<int> components_without_machines;  ///< no machine of their own group: all their operations outside
 };
 
 /// The figures of the cells that `groups` and the components' groups make
 /// (`component_group[k]` for k = 1..N; 0 or an empty group: no cell).
-CellFigures MeasureCells(const CellProblem& problem, const MachineGroups& groups,
-                         const std::vector<int>& component_group);
+CellFigures MeasureCells(const Incidence& matrix, const MachineGroups& groups, const std::vector<int>& component_group);
 
 /// Grouping efficacy (e − exceptional) / (e + voids); nullopt when e + voids is 0.
 std::optional<double> GroupingEfficacy(const CellFigures& figures);
@@ -44,7 +44,7 @@ std::optional<double> GroupingEfficiency(const CellFigures& figures);
 /// one with the most components that use it (the lowest on a tie); the
 /// others keep their order. A group left without machines stays as an empty
 /// entry, so that the group numbers, and the components' groups, still hold.
-MachineGroups DisjointGroups(const CellProblem& problem, const MachineGroups& groups,
+MachineGroups DisjointGroups(const Incidence& matrix, const MachineGroups& groups,
                              const std::vector<int>& component_group);
 
 }  // namespace cellform

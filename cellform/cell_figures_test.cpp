@@ -119,7 +119,8 @@ TEST(MeasureCells, HandWorkedCells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const CellFigures figures = MeasureCells(ProblemOf(c.cells), GroupsOf(c.cells), ComponentGroupsOf(c.cells));
+    const CellFigures figures =
+        MeasureCells(IncidenceOf(ProblemOf(c.cells)), GroupsOf(c.cells), ComponentGroupsOf(c.cells));
     EXPECT_EQ(figures.operations, c.operations);
     EXPECT_EQ(figures.exceptional, c.exceptional);
     EXPECT_EQ(figures.voids, c.voids);
@@ -136,7 +137,7 @@ TEST(MeasureCells, APublishedInstanceAsGrouped) {
   const CellProblem problem = fixtures::FromPublished("5x7_King_Nakornchai(1982)[Figure-1a].txt", 0.5f);
   Grouping work;
   FormGroups(problem, work);
-  const CellFigures figures = MeasureCells(problem, work.GroupTable, work.ComponentGroup);
+  const CellFigures figures = MeasureCells(IncidenceOf(problem), work.GroupTable, work.ComponentGroup);
   EXPECT_EQ(figures.operations, 14);
   EXPECT_EQ(figures.exceptional, 0);
   EXPECT_EQ(figures.voids, 3);
@@ -161,14 +162,15 @@ TEST(DisjointGroups, AMachineStaysWhereItsComponentsUseItMost) {
     SCOPED_TRACE(c.what);
     MachineGroups want = c.disjoint;
     want.insert(want.begin(), std::vector<int>{});
-    EXPECT_EQ(DisjointGroups(ProblemOf(c.cells), GroupsOf(c.cells), ComponentGroupsOf(c.cells)), want);
+    EXPECT_EQ(DisjointGroups(IncidenceOf(ProblemOf(c.cells)), GroupsOf(c.cells), ComponentGroupsOf(c.cells)), want);
   }
 }
 
 // The figures of the cells as DisjointGroups leaves them.
 CellFigures DisjointFigures(const Cells& cells) {
   const CellProblem problem = ProblemOf(cells);
-  return MeasureCells(problem, DisjointGroups(problem, GroupsOf(cells), ComponentGroupsOf(cells)),
+  return MeasureCells(IncidenceOf(problem),
+                      DisjointGroups(IncidenceOf(problem), GroupsOf(cells), ComponentGroupsOf(cells)),
                       ComponentGroupsOf(cells));
 }
 

@@ -76,20 +76,60 @@ bool OpenNamedFile(const fs::path& work_dir, std::string_view name, host::LineRe
   return reader->Open(path, err) || Fail(name, err);
 }
 
-bool ReadCellDataFile(const fs::path& work_dir, std::string_view name, CellProblem* problem, std::string* err) {
+namespace {
+
+// Reads M, N and P, then, once `limit` gives "" for the counts, calls
+// start(M, N, P) and store(k, m, value) for the N × M values in order.
+template <typename Start, typename Store>
+bool ReadDataFile(const fs::path& work_dir, std::string_view name, std::string (*limit)(float, float), Start start,
+                  Store store, std::string* err) {
   host::LineReader reader;
   if (!OpenNamedFile(work_dir, name, &reader, err)) return false;
   Values values(reader);
   float counts[3];
   for (float& count : counts)
     if (!values.Next(&count, err)) return Fail(name, err);
-  *err = TableLimitError(counts[0], counts[1]);
+  *err = limit(counts[0], counts[1]);
   if (!err->empty()) return Fail(name, err);
-  CellProblem read = NewProblem(counts[0], counts[1], counts[2]);
-  for (int k = 1; k <= Components(read); ++k)
-    for (int m = 1; m <= Machines(read); ++m)
-      if (!values.Next(&read.MachineComponentMatrix(k, m), err)) return Fail(name, err);
+  start(counts[0], counts[1], counts[2]);
+  for (int k = 1; k <= Count(counts[1]); ++k)
+    for (int m = 1; m <= Count(counts[0]); ++m) {
+      float value = 0;
+      if (!values.Next(&value, err)) return Fail(name, err);
+      store(k, m, value);
+    }
+  return true;
+}
+
+}  // namespace
+
+bool ReadCellDataFile(const fs::path& work_dir, std::string_view name, CellProblem* problem, std::string* err) {
+  CellProblem read;
+  if (!ReadDataFile(
+          work_dir, name, TableLimitError, [&](float m, float n, float p) { read = NewProblem(m, n, p); },
+          [&](int k, int m, float value) { read.MachineComponentMatrix(k, m) = value; }, err))
+    return false;
   *problem = std::move(read);
+  return true;
+}
+
+bool ReadCellDataOperations(const fs::path& work_dir, std::string_view name, Incidence* matrix, float* percentage,
+                            std::string* err) {
+  Incidence read;
+  float p = 0;
+  if (!ReadDataFile(
+          work_dir, name, BatchLimitError,
+          [&](float m, float n, float given) {
+            read = NoOperations(Count(m), Count(n));
+            p = given;
+          },
+          [&](int k, int m, float value) {
+            if (value != 0) AddOperation(read, k, m, value);
+          },
+          err))
+    return false;
+  *matrix = std::move(read);
+  *percentage = p;
   return true;
 }
 

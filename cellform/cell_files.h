@@ -9,6 +9,7 @@
 
 #include "cellform/cell_problem.h"
 #include "cellform/grouping.h"
+#include "cellform/incidence.h"
 #include "host/line_reader.h"
 #include "host/output_files.h"
 
@@ -36,6 +37,11 @@ bool AddNamedFile(host::OutputFiles& files, const std::filesystem::path& work_di
 /// then untouched.
 bool ReadCellDataFile(const std::filesystem::path& work_dir, std::string_view name, CellProblem* problem,
                       std::string* err);
+
+/// The same file as its operations and P, for matrices up to the batch
+/// limits (BatchLimitError) in place of the tables'.
+bool ReadCellDataOperations(const std::filesystem::path& work_dir, std::string_view name, Incidence* matrix,
+                            float* percentage, std::string* err);
 
 /// The data file's lines: M, N and P, then each component's row of values.
 std::vector<std::string> CellDataLines(const CellProblem& problem);

@@ -20,22 +20,18 @@ int Machines(const CellProblem& problem) { return Count(problem.MachineCount); }
 
 int Components(const CellProblem& problem) { return Count(problem.ComponentCount); }
 
-namespace {
-
-std::string Plain(float value) {
+std::string PlainCount(float value) {
   std::string text = host::FreeFormat(value);
   text.pop_back();
   if (text.front() == ' ') text.erase(0, 1);
   return text;
 }
 
-}  // namespace
-
 std::string TableLimitError(float machines, float components) {
   const std::int64_t m = Count(machines);
   const std::int64_t n = Count(components);
   if (m >= 0 && n >= 0 && (m + 1) * (m + 1) <= kMaxTableEntries && (n + 1) * (m + 1) <= kMaxTableEntries) return "";
-  return "M = " + Plain(machines) + " and N = " + Plain(components) +
+  return "M = " + PlainCount(machines) + " and N = " + PlainCount(components) +
          " do not fit the tables: M from 0 to 127, N from 0, (M + 1)(N + 1) at most 16384";
 }
 

@@ -38,6 +38,9 @@ int Count(float value);
 int Machines(const CellProblem& problem);
 int Components(const CellProblem& problem);
 
+/// A count as the free format writes it, without the blanks around it.
+std::string PlainCount(float value);
+
 /// Why tables for these counts cannot be made ("M = 200 and N = 3 do not fit
 /// the tables: ..."), or "" when they fit.
 std::string TableLimitError(float machines, float components);

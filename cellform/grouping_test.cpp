@@ -163,7 +163,7 @@ TEST(ScorePairs, AddsTheSecondMachinesValueOfEachSharedComponent) {
   a(2, 1) = 1, a(2, 2) = 0.5f, a(2, 3) = -4;  // S(1,2) gains .5, S(1,3) and S(2,3) -4
   a(3, 2) = 0, a(3, 3) = 7;                   // machine 2 unused: nothing
   Grouping work;
-  ScorePairs(problem, work);
+  ScorePairs(IncidenceOf(problem), work);
   EXPECT_EQ(work.PairScore(1, 2), 3.5f);
   EXPECT_EQ(work.PairScore(1, 3), -4.0f);
   EXPECT_EQ(work.PairScore(2, 3), -4.0f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cellform/cell_problem.h"
+#include "cellform/incidence.h"
 #include "cellform/published_matrix.h"
 
 namespace cellform::fixtures {
@@ -60,6 +61,26 @@ inline CellProblem RandomCells(int inside_percent, int outside_percent, int bloc
         problem.MachineComponentMatrix(k, m) = 1;
     }
   return problem;
+}
+
+/// Planted cells with noise, as its operations: machines and components fall
+/// into `cells` equal bands, and an entry is 1 with the chance
+/// `inside_per_mille` / 1000 where a component's band meets its machine's,
+/// `outside_per_mille` / 1000 elsewhere, from `seed`.
+inline Incidence PlantedCells(int machines, int components, int cells, int inside_per_mille, int outside_per_mille,
+                              unsigned seed) {
+  constexpr unsigned kPerMille = 1000;
+  Incidence matrix = NoOperations(machines, components);
+  std::mt19937 rng(seed);
+  const int machine_band = (machines + cells - 1) / cells;
+  const int component_band = (components + cells - 1) / cells;
+  for (int k = 1; k <= components; ++k)
+    for (int m = 1; m <= machines; ++m) {
+      const bool inside = (k - 1) / component_band == (m - 1) / machine_band;
+      if (static_cast<int>(rng() % kPerMille) < (inside ? inside_per_mille : outside_per_mille))
+        AddOperation(matrix, k, m, 1);
+    }
+  return matrix;
 }
 
 }  // namespace cellform::fixtures

@@ -30,7 +30,9 @@ that it could not be; the dialogue goes on where it was.
 A batch run needs no terminal: it groups one problem as the menu's RUN THE
 PROGRAM does and prints on standard output, one per line as "name: value"
 (grouping efficacy: 0.8403), the counts, each group's machines and
-components, and the figures of the cells below.
+components, and the figures of the cells below. It takes matrices of up
+to 2000 machines by 10000 components in either format, far beyond the
+menu's tables (127 machines).
 
 Options:
   --help            show this help and exit
@@ -58,6 +60,22 @@ Batch options, any of:
                     cells (below): 1 an operation, . none, each cell framed
   --svg PICTURE     write the same picture to PICTURE as an SVG image: the
                     cells shaded, the exceptional elements in red
+  --csv TABLE       write the disjoint cells to TABLE for a spreadsheet: a
+                    header "kind,number,cell", then "machine,m,c" for every
+                    machine and "component,k,c" for every component
+  --maximise        search for the cells of the highest grouping efficacy
+                    instead: a partition with a machine and a component in
+                    every cell, from the program's own cells at P and at
+                    0.1 ... 0.9, the same cells for the same input. Prints
+                    the counts, each cell as "group g machines/components"
+                    and the figures of those cells; the report, picture and
+                    table show them too
+  --prove           search as --maximise does, then try to prove that no
+                    partition has a higher efficacy (an exact branch and
+                    bound of a fixed effort, seconds at most), and
+                    print "proof: OPTIMAL", or "proof: not finished, grouping
+                    efficacy at most X" with the highest efficacy not ruled
+                    out; better cells met on the way are the ones printed
 
 Figures, for the groups as formed, where a machine may stand in several
 groups. The cell of a group is its machines by its components; a machine
@@ -76,14 +94,22 @@ in several groups counts as inside for each of them.
                         group, those that use no machine among them
 The figures follow again for disjoint cells, with each group's machines,
 each name ending in ", disjoint cells" (all but operations, which stay, and
-machines in several groups, of which there are then none): every machine
-that stands in several groups is kept only in the group with the most
-components that use it (on a tie the lower group), components keep their
-groups, and a group left without machines is dropped, its components then
-lying in no cell. A ratio whose denominator is 0 is printed as
-"undefined". Files named on the command line are found as names typed in
-the dialogue are, whatever their letter case: from the current directory,
-or from the root for a name that starts with "/".
+machines in several groups, of which there are then none). They are a
+partition: every machine and component in one cell, every cell with a
+machine and a component. A machine in several groups stays only in the
+group with the most components that use it (on a tie the lower group), and
+components keep their groups, but a component whose group is left without
+machines goes to the cell holding most of its machines (on a tie the one
+with fewest machines, then the lower), and one that uses no machine to the
+cell with fewest machines, where it adds fewest voids. A group then left
+without components is dropped: its machines, and any machine in no group,
+go to the cell whose components use them most (on a tie the one with
+fewest components, then the lower). A group whose components so changed
+shows them as "group g components, disjoint cells". A percentage above 1
+is taken, with a warning on standard error. A ratio whose denominator is 0
+is printed as "undefined". Files named on the command line are found as
+names typed in the dialogue are, whatever their letter case: from the
+current directory, or from the root for a name that starts with "/".
 
 Exit status: 0 on success, 1 when a file cannot be read or written
 (standard error names it, and the line), 2 for a wrong command line.
@@ -96,6 +122,9 @@ constexpr host::KnownOption kOptions[] = {
     {"report", host::OptionArgument::Required},
     {"reorder"},
     {"svg", host::OptionArgument::Required},
+    {"maximise"},
+    {"prove"},
+    {"csv", host::OptionArgument::Required},
 };
 
 constexpr host::ProgramInfo kInfo = {"cellform", kUsage};
@@ -104,7 +133,7 @@ constexpr host::ProgramInfo kInfo = {"cellform", kUsage};
 std::string Refusal(const host::CommandLine& line, Options* options) {
   options->batch = line.Has("batch");
   if (!options->batch) {
-    for (const char* batch_only : {"matrix", "percentage", "report", "reorder", "svg"})
+    for (const char* batch_only : {"matrix", "percentage", "report", "reorder", "svg", "maximise", "prove", "csv"})
       if (line.Has(batch_only)) return "option '--" + std::string(batch_only) + "' needs --batch";
     if (!line.operands.empty()) return "unexpected argument '" + line.operands.front() + "'";
     return "";
@@ -123,6 +152,9 @@ std::string Refusal(const host::CommandLine& line, Options* options) {
   options->report = line.Value("report");
   options->reorder = line.Has("reorder");
   options->svg = line.Value("svg");
+  options->prove = line.Has("prove");
+  options->maximise = line.Has("maximise") || options->prove;
+  options->csv = line.Value("csv");
   return "";
 }
 

@@ -18,6 +18,9 @@ struct Options {
   std::optional<std::string> report;  ///< the group report's file
   bool reorder = false;               ///< print the block-diagonal picture
   std::optional<std::string> svg;     ///< the picture's SVG file
+  bool maximise = false;              ///< search for the cells of highest grouping efficacy
+  bool prove = false;                 ///< and prove them best (implies maximise)
+  std::optional<std::string> csv;     ///< the table of every machine's and component's cell
 };
 
 /// The options of a run, or the exit status when the command line ends the

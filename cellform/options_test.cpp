@@ -40,6 +40,15 @@ TEST(ReadOptions, TakesABatchRun) {
   EXPECT_EQ(options.report, "r.out");
   EXPECT_TRUE(options.reorder);
   EXPECT_EQ(options.svg, "p.svg");
+  EXPECT_FALSE(options.maximise);
+  EXPECT_EQ(options.csv, std::nullopt);
+  const Options searched = std::get<Options>(ReadArgs({"--batch", "a", "--maximise", "--csv", "c.csv"}).options);
+  EXPECT_TRUE(searched.maximise);
+  EXPECT_EQ(searched.csv, "c.csv");
+  EXPECT_FALSE(searched.prove);
+  const Options proved = std::get<Options>(ReadArgs({"--batch", "a", "--prove"}).options);
+  EXPECT_TRUE(proved.prove);
+  EXPECT_TRUE(proved.maximise);
 
   const Options own = std::get<Options>(ReadArgs({"plant.dat", "--batch"}).options);
   EXPECT_EQ(own.input, "plant.dat");
@@ -67,6 +76,10 @@ TEST(ReadOptions, RefusesALineThatMakesNoRun) {
       {{"--matrix", "m.txt"}, "option '--matrix' needs --batch"},
       {{"--reorder"}, "option '--reorder' needs --batch"},
       {{"--svg", "p.svg"}, "option '--svg' needs --batch"},
+      {{"--csv", "c.csv"}, "option '--csv' needs --batch"},
+      {{"--maximise"}, "option '--maximise' needs --batch"},
+      {{"--prove"}, "option '--prove' needs --batch"},
+      {{"--batch", "a", "--csv"}, "option '--csv' needs a value"},
       {{"--percentage", "1"}, "option '--percentage' needs --batch"},
       {{"--batch"}, "--batch needs FILE or --matrix FILE"},
       {{"--batch", "a", "b"}, "unexpected argument 'b'"},

@@ -77,7 +77,7 @@ TEST(SortPairs, EqualsTheExchangeSortOnTheLargestProblems) {
                                       std::pair{"cells with noise", fixtures::RandomCells(80, 5, 8)}}) {
     SCOPED_TRACE(what);
     Grouping work;
-    ScorePairs(problem, work);
+    ScorePairs(IncidenceOf(problem), work);
     ListPairs(Machines(problem), work);
     ExpectExchangeOrder(work.PairList);
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cellform/cell_problem.h"
+#include "cellform/incidence.h"
 
 namespace cellform {
 
@@ -22,5 +23,10 @@ namespace cellform {
 /// `problem` is then untouched.
 bool ReadPublishedMatrix(const std::filesystem::path& work_dir, std::string_view name, CellProblem* problem,
                          std::string* err);
+
+/// The same file as its operations, for matrices up to the batch limits
+/// (BatchLimitError) in place of the tables'.
+bool ReadPublishedOperations(const std::filesystem::path& work_dir, std::string_view name, Incidence* matrix,
+                             std::string* err);
 
 }  // namespace cellform

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.report = "r.out";
   options.reorder = true;
   options.svg = "p.svg";
+  options.csv = "c.csv";
   std::filesystem::remove(dir.path() / "r.out");
   std::ostringstream out, err;
   const int status = cellform::RunBatch(options, dir.path(), out, err);
