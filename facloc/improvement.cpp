@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "facloc/branch_and_bound.h"
 #include "facloc/lower_bound.h"
-#include "facloc/tabu_search.h"
 
 namespace facloc {
 namespace {
@@ -16,14 +16,29 @@ constexpr double kPercent = 100;
 
 double OptimalityThreshold(double bound) { return bound + kRelativeRounding * std::max(1.0, std::abs(bound)); }
 
-Improvement Improve(const FacilityProblem& problem, const Assignment& start, std::int64_t moves) {
+Improvement Improve(const DoubleProblem& problem, const Placement& start, const SearchSettings& settings,
+                    const ImprovementProgress& progress) {
+  std::optional<Clock::time_point> deadline;
+  if (settings.seconds)
+    deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*settings.seconds));
   Improvement result;
   result.bound = GilmoreLawlerBound(problem);
   const double threshold = OptimalityThreshold(result.bound);
-  const CostedAssignment best = RobustTabuSearch(problem, start, moves, threshold);
+  ProgressReport report;
+  if (progress) report = [&](double elapsed, double best_cost) { progress(elapsed, best_cost, result.bound); };
+  CostedAssignment best = ParallelSearch(problem, start, settings.moves, settings.workers, threshold, deadline, report);
+  result.optimal = best.cost <= threshold;
+  if (settings.prove && !result.optimal) {
+    const Proof proof = ProveOptimum(problem, best, deadline);
+    best = proof.best;
+    result.bound = std::max(result.bound, proof.bound);
+    result.optimal = proof.complete;
+    result.proof_cut = !proof.complete;
+    if (proof.complete) result.bound = best.cost;
+  }
   result.P = best.P;
   result.cost = best.cost;
-  result.optimal = best.cost <= threshold;
   // Against the larger of the two magnitudes, so that a cost of 0 or below
   // still gives a finite share.
   if (!result.optimal)

@@ -13,7 +13,8 @@ namespace {
 
 std::variant<Options, int> Read(const std::vector<const char*>& args, std::string* out, std::string* err) {
   std::ostringstream out_stream, err_stream;
-  auto result = ReadOptions(args, out_stream, err_stream);
+  constexpr int kCores = 6;
+  auto result = ReadOptions(args, kCores, out_stream, err_stream);
   *out = out_stream.str();
   *err = err_stream.str();
   return result;
@@ -44,7 +45,10 @@ TEST(ReadOptions, TakesEachOption) {
     ASSERT_TRUE(std::holds_alternative<Options>(result)) << err;
     const Options& options = std::get<Options>(result);
     EXPECT_EQ(options.keep, c.keep);
-    EXPECT_EQ(options.improve_moves, c.moves);
+    EXPECT_EQ(options.improve, c.moves.has_value());
+    if (c.moves) {
+      EXPECT_EQ(options.search.moves, *c.moves);
+    }
     EXPECT_EQ(options.qaplib, c.qaplib);
     EXPECT_EQ(options.json, c.json);
     EXPECT_EQ(out + err, "");

@@ -177,7 +177,7 @@ TEST(RunProgram, ImproveAddsItsSectionAfterTheSameReport) {
     for (std::string& run : runs) {
       host::ScratchDir dir;
       WriteInputFiles(dir, c.problem);
-      run = RunIn(dir, {.improve_moves = kDefaultImprovementMoves});
+      run = RunIn(dir, {.improve = true});
       EXPECT_TRUE(Contents(dir).empty());
     }
     EXPECT_EQ(runs[0], runs[1]);
@@ -204,7 +204,8 @@ TEST(RunProgram, ImprovedCostOfTheFinalAssignmentIsTheReportsTotal) {
     SCOPED_TRACE(c.what);
     host::ScratchDir dir;
     WriteInputFiles(dir, c.problem);
-    const std::vector<std::string> totals = LinesStarting(RunIn(dir, {.improve_moves = 0}), "     TOTAL COST IS :");
+    const std::vector<std::string> totals =
+        LinesStarting(RunIn(dir, {.improve = true, .search = {.moves = 0}}), "     TOTAL COST IS :");
     ASSERT_EQ(totals.size(), c.problem.HasCostFile ? 3u : 2u);
     EXPECT_EQ(totals.back(), totals[totals.size() - 2]);
   }
@@ -253,21 +254,22 @@ TEST(RunProgram, QaplibAndJsonErrorsAreMessagesAndKeepEveryFile) {
 
 TEST(RunProgram, JsonReplacesTheReport) {
   const FacilityProblem& problem = WithCostFile();
-  const Evaluation standing = StandingResult(RunHeuristic(problem));
-  const Improvement improvement = Improve(problem, standing.P, kDefaultImprovementMoves);
+  const Placement P = ToPlacement(problem.N, StandingResult(RunHeuristic(problem)).P);
+  const CostedAssignment standing{P, FullCost(Widen(problem), P)};
+  const Improvement improvement = Improve(Widen(problem), standing.P, {});
   struct Case {
     Options options;
     const Improvement* improvement;
   };
   const Case cases[] = {
       {{.json = true}, nullptr},
-      {{.improve_moves = kDefaultImprovementMoves, .json = true}, &improvement},
+      {{.improve = true, .json = true}, &improvement},
   };
   for (const Case& c : cases) {
     host::ScratchDir dir;
     WriteInputFiles(dir, problem);
     std::ostringstream expected;
-    PrintJson(expected, problem.N, standing, c.improvement);
+    PrintJson(expected, problem.N, &standing, c.improvement);
     EXPECT_EQ(RunIn(dir, c.options), expected.str());
     EXPECT_TRUE(Contents(dir).empty());
   }

@@ -1,18 +1,17 @@
 #include "facloc/tabu_search.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
 
-#include "facloc/full_cost.h"
 #include "facloc/swap_deltas.h"
 
 namespace facloc {
 namespace {
 
-// The fixed seed of the tenures, so that every run of a problem is the same.
+// The fixed seed of the tenures, so that every run of a problem is the same;
+// the other workers mix their number into it.
 constexpr std::uint32_t kSeed = 5489;
 // A tenure is drawn from about 0.9 n to 1.1 n moves.
 constexpr double kShortestTenure = 0.9;
@@ -30,82 +29,114 @@ constexpr std::int64_t kStagnationPerPair = 1;
 constexpr double kJumpShare = 0.3;
 
 // The last move at which facility i may not go back to location k.
-using TabuUntil = std::array<std::array<std::int64_t, kMaxFacilities + 1>, kMaxFacilities + 1>;
+using TabuUntil = Square<std::int64_t>;
+
+std::mt19937 WorkerRandom(int worker) {
+  if (worker == 0) return std::mt19937(kSeed);
+  std::seed_seq seeds{kSeed, static_cast<std::uint32_t>(worker)};
+  return std::mt19937(seeds);
+}
+
+// The perturbation: back to the best, then `exchanges` random exchanges.
+void Jump(const DoubleProblem& problem, const Placement& best, int exchanges, std::mt19937& random,
+          ExchangeTable* table) {
+  const int n = problem.n;
+  *table = MakeExchangeTable(problem, best);
+  for (int k = 0; k < exchanges; ++k) {
+    const int r = 1 + static_cast<int>(random() % n);
+    int s = 1 + static_cast<int>(random() % (n - 1));
+    if (s >= r) ++s;
+    ExchangeLocations(problem, std::min(r, s), std::max(r, s), table);
+  }
+}
+
+enum class Standing { kTabu, kAllowed, kAspired };
+
+// The tabu test of the exchange of r and s at `move`. It is tabu while both
+// facilities are barred from where it puts them, unless it aspires: it
+// leads to a new best (a change below `new_best`), or it puts them where
+// they were last barred before `long_ago`.
+Standing TabuTest(const TabuUntil& tabu_until, const Placement& p, int r, int s, double delta, double new_best,
+                  std::int64_t move, std::int64_t long_ago) {
+  const std::int64_t barred_until = std::min(tabu_until[r][p[s]], tabu_until[s][p[r]]);
+  if (delta < new_best || barred_until < long_ago) return Standing::kAspired;
+  return barred_until >= move ? Standing::kTabu : Standing::kAllowed;
+}
+
+struct Move {
+  int r = 0, s = 0;  ///< r < s; 0 when every exchange is tabu
+  double delta = std::numeric_limits<double>::infinity();
+};
+
+// The move choice: an aspired exchange before any other, then the smallest
+// change, then the first pair.
+Move ChooseMove(const ExchangeTable& table, const TabuUntil& tabu_until, double new_best, std::int64_t move,
+                std::int64_t long_ago) {
+  const int n = table.P.size() - 1;
+  Move chosen;
+  bool chosen_aspired = false;
+  for (int r = 1; r < n; ++r) {
+    const double* deltas = table.delta[r];
+    for (int s = r + 1; s <= n; ++s) {
+      const double delta = deltas[s];
+      if (chosen_aspired && delta >= chosen.delta) continue;  // nothing can take its place
+      const Standing standing = TabuTest(tabu_until, table.P, r, s, delta, new_best, move, long_ago);
+      if (standing == Standing::kTabu) continue;
+      const bool aspired = standing == Standing::kAspired;
+      if (aspired == chosen_aspired ? delta < chosen.delta : aspired) {
+        chosen = {r, s, delta};
+        chosen_aspired = aspired;
+      }
+    }
+  }
+  return chosen;
+}
 
 }  // namespace
 
-CostedAssignment RobustTabuSearch(const FacilityProblem& problem, const Assignment& start, std::int64_t moves,
-                                  double enough) {
-  const int n = problem.N;
-  const DoubleProblem wide = Widen(problem);
-  const CostedAssignment from_start{start, FullCost(wide, start)};
+CostedAssignment RobustTabuSearch(const DoubleProblem& problem, const Placement& start, std::int64_t moves,
+                                  double enough, int worker, SearchLink link) {
+  const int n = problem.n;
+  const CostedAssignment from_start{start, FullCost(problem, start)};
   if (n < 2) return from_start;
 
-  std::mt19937 random(kSeed);
+  std::mt19937 random = WorkerRandom(worker);
   const auto shortest = static_cast<std::uint32_t>(std::floor(kShortestTenure * n));
   const auto longest = static_cast<std::uint32_t>(std::ceil(kLongestTenure * n));
   auto tenure = [&] { return shortest + random() % (longest - shortest + 1); };
   const std::int64_t aspiration = kAspirationPerPair * n * n;
   const std::int64_t stagnation = kStagnationPerPair * n * n;
   const int jump = std::max(2, static_cast<int>(kJumpShare * n));
-  auto other_than = [&](int r) {
-    const int s = 1 + static_cast<int>(random() % (n - 1));
-    return s >= r ? s + 1 : s;
-  };
 
   const DoubleProblem exchanges = ForExchanges(problem);
   ExchangeTable table = MakeExchangeTable(exchanges, start);
-  const Assignment& p = table.P;
-  const DoubleMatrix& deltas = table.delta;
-  TabuUntil tabu_until{};
+  TabuUntil tabu_until(n);
   double cost = from_start.cost;
   CostedAssignment best = from_start;
   std::int64_t last_best = 0;
   for (std::int64_t move = 1; move <= moves && best.cost > enough; ++move) {
+    if (link.stop && link.stop->load(std::memory_order_relaxed)) break;
     if (move - last_best > stagnation) {
-      table = MakeExchangeTable(exchanges, best.P);
-      for (int k = 0; k < jump; ++k) {
-        const int r = 1 + static_cast<int>(random() % n);
-        const int s = other_than(r);
-        ExchangeLocations(exchanges, std::min(r, s), std::max(r, s), &table);
-      }
-      cost = FullCost(wide, p);
+      Jump(exchanges, best.P, jump, random, &table);
+      cost = FullCost(problem, table.P);
       last_best = move;
     }
-    int best_r = 0, best_s = 0;
-    bool best_aspired = false;
-    double best_delta = std::numeric_limits<double>::infinity();
-    const std::int64_t long_ago = move - aspiration;
-    const double new_best = best.cost - cost;  // an exchange that changes the cost by less is a new best
-    for (int r = 1; r < n; ++r) {
-      for (int s = r + 1; s <= n; ++s) {
-        const double delta = deltas[r][s];
-        // The exchange is tabu while both facilities are barred from where it puts them.
-        const std::int64_t barred_until = std::min(tabu_until[r][p[s]], tabu_until[s][p[r]]);
-        const bool aspired = delta < new_best || barred_until < long_ago;
-        if (barred_until >= move && !aspired) continue;
-        // An aspired exchange goes before any other, then the smallest change, then the first pair.
-        if (aspired == best_aspired ? delta < best_delta : aspired) {
-          best_r = r;
-          best_s = s;
-          best_aspired = aspired;
-          best_delta = delta;
-        }
-      }
-    }
-    if (best_r == 0) continue;
-    tabu_until[best_r][p[best_r]] = move + tenure();
-    tabu_until[best_s][p[best_s]] = move + tenure();
-    ExchangeLocations(exchanges, best_r, best_s, &table);
-    cost += best_delta;
+    // An exchange that changes the cost by less than new_best is a new best.
+    const Move chosen = ChooseMove(table, tabu_until, best.cost - cost, move, move - aspiration);
+    if (chosen.r == 0) continue;
+    tabu_until[chosen.r][table.P[chosen.r]] = move + tenure();
+    tabu_until[chosen.s][table.P[chosen.s]] = move + tenure();
+    ExchangeLocations(exchanges, chosen.r, chosen.s, &table);
+    cost += chosen.delta;
     if (cost < best.cost) {
-      best = {p, cost};
+      best = {table.P, cost};
       last_best = move;
+      if (link.best_cost) link.best_cost->store(cost, std::memory_order_relaxed);
     }
   }
   // The running cost adds up rounded deltas; the result's cost is summed
   // afresh, and rounding can never make the result worse than its start.
-  best.cost = FullCost(wide, best.P);
+  best.cost = FullCost(problem, best.P);
   return best.cost <= from_start.cost ? best : from_start;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// An exact search for the cheapest assignment: branch and bound over the
+// facilities one at a time, each node bounded by the Gilmore–Lawler bound of
+// what is still open given what is placed.
+
+#include <cstdint>
+#include <optional>
+
+#include "facloc/parallel_search.h"
+#include "facloc/tabu_search.h"
+
+namespace facloc {
+
+struct Proof {
+  CostedAssignment best;   ///< the incumbent, or a cheaper assignment the search met
+  double bound = 0;        ///< no assignment costs less
+  bool complete = false;   ///< the whole tree was searched: best is optimal and bound its cost
+  std::int64_t nodes = 0;  ///< nodes bounded
+};
+
+/// Searches for an assignment cheaper than `incumbent` until none can be
+/// left, or until `deadline`, when the bound is the least of what the
+/// unsearched subtrees may hold. Costs within the rounding of
+/// `OptimalityThreshold` count as equal.
+Proof ProveOptimum(const DoubleProblem& problem, const CostedAssignment& incumbent,
+                   std::optional<Clock::time_point> deadline);
+
+}  // namespace facloc
