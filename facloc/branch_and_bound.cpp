@@ -90,7 +90,8 @@ Table OpenCosts(const Tree& tree, int depth, const std::vector<int>& locations) 
   return costs;
 }
 
-void Visit(Tree& tree, int depth, double fixed) {
+// `floor`: what the node's ancestors proved of it.
+void Visit(Tree& tree, int depth, double fixed, double floor) {
   const DoubleProblem& pr = tree.problem;
   const int n = pr.n;
   if (depth == n) {
@@ -106,8 +107,8 @@ void Visit(Tree& tree, int depth, double fixed) {
     if (!tree.taken[k]) locations.push_back(k);
   const Table costs = OpenCosts(tree, depth, locations);
   const AssignmentWithDuals cheapest = SolveAssignment(costs);
-  const double bound = fixed + std::accumulate(cheapest.u.begin() + 1, cheapest.u.end(), 0.0) +
-                       std::accumulate(cheapest.v.begin() + 1, cheapest.v.end(), 0.0);
+  const double bound = std::max(floor, fixed + std::accumulate(cheapest.u.begin() + 1, cheapest.u.end(), 0.0) +
+                                           std::accumulate(cheapest.v.begin() + 1, cheapest.v.end(), 0.0));
   if (Beaten(tree, bound)) return;
   // Facility f (row 1) at a location: at least the bound plus the reduced
   // cost of that cell, so the children are taken cheapest first.
@@ -123,7 +124,7 @@ void Visit(Tree& tree, int depth, double fixed) {
     const double added = pr.V[f][k] + pr.F[f][f] * pr.D[k][k] + WithPlaced(tree, depth, f, k);
     tree.P[f] = k;
     tree.taken[k] = true;
-    Visit(tree, depth + 1, fixed + added);
+    Visit(tree, depth + 1, fixed + added, child_floor);
     tree.taken[k] = false;
     tree.P[f] = 0;
     if (tree.cut) return;
@@ -143,7 +144,7 @@ Proof ProveOptimum(const DoubleProblem& problem, const CostedAssignment& incumbe
             std::vector<bool>(n + 1, false),
             std::vector<double>(n + 1, std::numeric_limits<double>::infinity()),
             incumbent};
-  Visit(tree, 0, 0);
+  Visit(tree, 0, 0, -std::numeric_limits<double>::infinity());
   Proof proof{tree.best, tree.best.cost, !tree.cut, tree.nodes};
   if (tree.cut) proof.bound = std::min(tree.best.cost, *std::min_element(tree.floor.begin(), tree.floor.end()));
   return proof;

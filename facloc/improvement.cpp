@@ -31,7 +31,8 @@ Improvement Improve(const DoubleProblem& problem, const Placement& start, const 
   result.optimal = best.cost <= threshold;
   if (settings.prove && !result.optimal) {
     const Proof proof = ProveOptimum(problem, best, deadline);
-    best = proof.best;
+    // The tree adds the cost up in its own order; the result's is summed afresh.
+    best = {proof.best.P, FullCost(problem, proof.best.P)};
     result.bound = std::max(result.bound, proof.bound);
     result.optimal = proof.complete;
     result.proof_cut = !proof.complete;
