@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "facloc/vector_clones.h"
+
 namespace facloc {
 namespace {
 
@@ -12,7 +14,7 @@ using Row = std::vector<double>;
 // Δ(k, x) for every k at once, into row[k]: the pairs that facility x is in.
 // The sums run over whole rows, so that the compiler can use vector
 // instructions; what they leave in row[k] for k = x is never read.
-void PairsWith(const DoubleProblem& problem, const ExchangeTable& table, int x, Row& row) {
+FACLOC_VECTOR_CLONES void PairsWith(const DoubleProblem& problem, const ExchangeTable& table, int x, Row& row) {
   const int n = problem.n;
   const Table& D = problem.D;
   const Table& F = problem.F;
@@ -110,7 +112,7 @@ ExchangeTable MakeExchangeTable(const DoubleProblem& problem, const Placement& P
   return table;
 }
 
-void ExchangeLocations(const DoubleProblem& problem, int r, int s, ExchangeTable* table) {
+FACLOC_VECTOR_CLONES void ExchangeLocations(const DoubleProblem& problem, int r, int s, ExchangeTable* table) {
   const int n = problem.n;
   const Table& F = problem.F;
   Placement& p = table->P;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "facloc/swap_deltas.h"
+#include "facloc/vector_clones.h"
 
 namespace facloc {
 namespace {
@@ -28,8 +29,36 @@ constexpr std::int64_t kAspirationPerPair = 5;
 constexpr std::int64_t kStagnationPerPair = 1;
 constexpr double kJumpShare = 0.3;
 
-// The last move at which facility i may not go back to location k.
-using TabuUntil = Square<std::int64_t>;
+// The last move at which facility i may not go back to location k, kept
+// also as the move choice reads it, row by row: at [r][s] until when r may
+// not take the location s holds, and its transpose, until when s may not
+// take r's.
+struct TabuTables {
+  Square<std::int64_t> until;
+  Square<std::int64_t> placed;
+  Square<std::int64_t> placed_t;
+};
+
+TabuTables NoTabu(int n) { return {Square<std::int64_t>(n), Square<std::int64_t>(n), Square<std::int64_t>(n)}; }
+
+// The placed tables worked out afresh for P.
+void Place(const Placement& P, TabuTables& tabu) {
+  const int n = tabu.until.n;
+  for (int r = 1; r <= n; ++r)
+    for (int s = 1; s <= n; ++s) tabu.placed_t[s][r] = tabu.placed[r][s] = tabu.until[r][P[s]];
+}
+
+// Facility f may not go back to where it stands now until `until`.
+void Bar(int f, const Placement& P, std::int64_t until, TabuTables& tabu) {
+  tabu.until[f][P[f]] = tabu.placed[f][f] = tabu.placed_t[f][f] = until;
+}
+
+// r and s have exchanged locations.
+void FollowExchange(int r, int s, TabuTables& tabu) {
+  const int n = tabu.until.n;
+  for (int f = 1; f <= n; ++f) std::swap(tabu.placed[f][r], tabu.placed[f][s]);
+  std::swap_ranges(tabu.placed_t[r] + 1, tabu.placed_t[r] + n + 1, tabu.placed_t[s] + 1);
+}
 
 std::mt19937 WorkerRandom(int worker) {
   if (worker == 0) return std::mt19937(kSeed);
@@ -50,46 +79,36 @@ void Jump(const DoubleProblem& problem, const Placement& best, int exchanges, st
   }
 }
 
-enum class Standing { kTabu, kAllowed, kAspired };
-
-// The tabu test of the exchange of r and s at `move`. It is tabu while both
-// facilities are barred from where it puts them, unless it aspires: it
-// leads to a new best (a change below `new_best`), or it puts them where
-// they were last barred before `long_ago`.
-Standing TabuTest(const TabuUntil& tabu_until, const Placement& p, int r, int s, double delta, double new_best,
-                  std::int64_t move, std::int64_t long_ago) {
-  const std::int64_t barred_until = std::min(tabu_until[r][p[s]], tabu_until[s][p[r]]);
-  if (delta < new_best || barred_until < long_ago) return Standing::kAspired;
-  return barred_until >= move ? Standing::kTabu : Standing::kAllowed;
-}
-
 struct Move {
   int r = 0, s = 0;  ///< r < s; 0 when every exchange is tabu
   double delta = std::numeric_limits<double>::infinity();
 };
 
-// The move choice: an aspired exchange before any other, then the smallest
-// change, then the first pair.
-Move ChooseMove(const ExchangeTable& table, const TabuUntil& tabu_until, double new_best, std::int64_t move,
-                std::int64_t long_ago) {
-  const int n = table.P.size() - 1;
-  Move chosen;
-  bool chosen_aspired = false;
+// The tabu test, with the aspiration, and the move choice in one pass over
+// the table. An exchange is tabu while both facilities are barred from
+// where it puts them (until `move` or later), unless it aspires: it leads
+// to a new best (a change below `new_best`), or it puts them where they
+// were last barred before `long_ago`. An aspiring exchange goes before any
+// other, then the smallest change, then the first pair.
+FACLOC_VECTOR_CLONES Move ChooseMove(const ExchangeTable& table, const TabuTables& tabu, double new_best,
+                                     std::int64_t move, std::int64_t long_ago) {
+  const int n = table.delta.n;
+  Move aspiring, allowed;
   for (int r = 1; r < n; ++r) {
     const double* deltas = table.delta[r];
+    const std::int64_t* barred_r = tabu.placed[r];
+    const std::int64_t* barred_s = tabu.placed_t[r];
     for (int s = r + 1; s <= n; ++s) {
       const double delta = deltas[s];
-      if (chosen_aspired && delta >= chosen.delta) continue;  // nothing can take its place
-      const Standing standing = TabuTest(tabu_until, table.P, r, s, delta, new_best, move, long_ago);
-      if (standing == Standing::kTabu) continue;
-      const bool aspired = standing == Standing::kAspired;
-      if (aspired == chosen_aspired ? delta < chosen.delta : aspired) {
-        chosen = {r, s, delta};
-        chosen_aspired = aspired;
+      const std::int64_t barred_until = std::min(barred_r[s], barred_s[s]);
+      if (delta < new_best || barred_until < long_ago) {
+        if (delta < aspiring.delta) aspiring = {r, s, delta};
+      } else if (barred_until < move && delta < allowed.delta) {
+        allowed = {r, s, delta};
       }
     }
   }
-  return chosen;
+  return aspiring.r != 0 ? aspiring : allowed;
 }
 
 }  // namespace
@@ -110,7 +129,7 @@ CostedAssignment RobustTabuSearch(const DoubleProblem& problem, const Placement&
 
   const DoubleProblem exchanges = ForExchanges(problem);
   ExchangeTable table = MakeExchangeTable(exchanges, start);
-  TabuUntil tabu_until(n);
+  TabuTables tabu = NoTabu(n);
   double cost = from_start.cost;
   CostedAssignment best = from_start;
   std::int64_t last_best = 0;
@@ -118,15 +137,17 @@ CostedAssignment RobustTabuSearch(const DoubleProblem& problem, const Placement&
     if (link.stop && link.stop->load(std::memory_order_relaxed)) break;
     if (move - last_best > stagnation) {
       Jump(exchanges, best.P, jump, random, &table);
+      Place(table.P, tabu);
       cost = FullCost(problem, table.P);
       last_best = move;
     }
     // An exchange that changes the cost by less than new_best is a new best.
-    const Move chosen = ChooseMove(table, tabu_until, best.cost - cost, move, move - aspiration);
+    const Move chosen = ChooseMove(table, tabu, best.cost - cost, move, move - aspiration);
     if (chosen.r == 0) continue;
-    tabu_until[chosen.r][table.P[chosen.r]] = move + tenure();
-    tabu_until[chosen.s][table.P[chosen.s]] = move + tenure();
+    Bar(chosen.r, table.P, move + tenure(), tabu);
+    Bar(chosen.s, table.P, move + tenure(), tabu);
     ExchangeLocations(exchanges, chosen.r, chosen.s, &table);
+    FollowExchange(chosen.r, chosen.s, tabu);
     cost += chosen.delta;
     if (cost < best.cost) {
       best = {table.P, cost};
