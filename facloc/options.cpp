@@ -35,7 +35,8 @@ Options:
               result
   --threads=T T workers search side by side, each from its own start with
               its own random numbers (the number of processors if not
-              given); the cheapest of their results stands
+              given); at fixed counts of moves half of them go on from the
+              best of all, and the cheapest result stands
   --time=SECONDS
               stop the search (and the proof) after SECONDS, and search
               until then unless ITERATIONS is given; the result may then

@@ -87,6 +87,65 @@ TEST(ReadOptions, RefusesAWrongLineWithStatusTwo) {
   }
 }
 
+// --threads, --time and --prove tune the improvement and ask for it; the
+// workers are the processors unless named; a time without moves searches
+// until the time is up.
+TEST(ReadOptions, TakesHowTheImprovementSearches) {
+  struct Case {
+    std::vector<const char*> args;
+    SearchSettings search;
+  };
+  const Case cases[] = {
+      {{"--improve"}, {.workers = 6}},
+      {{"--threads=1"}, {.workers = 1}},
+      {{"--threads", "32", "--improve=100"}, {.moves = 100, .workers = 32}},
+      {{"--time=2.5"}, {.moves = kMaxImprovementMoves, .workers = 6, .seconds = 2.5}},
+      {{"--time=10", "--improve=300"}, {.moves = 300, .workers = 6, .seconds = 10}},
+      {{"--prove"}, {.workers = 6, .prove = true}},
+      {{"--prove", "--time=1", "--threads=3"},
+       {.moves = kMaxImprovementMoves, .workers = 3, .seconds = 1, .prove = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    std::string out, err;
+    const auto result = Read(c.args, &out, &err);
+    ASSERT_TRUE(std::holds_alternative<Options>(result)) << err;
+    const Options& options = std::get<Options>(result);
+    EXPECT_TRUE(options.improve);
+    EXPECT_EQ(options.search.moves, c.search.moves);
+    EXPECT_EQ(options.search.workers, c.search.workers);
+    EXPECT_EQ(options.search.seconds, c.search.seconds);
+    EXPECT_EQ(options.search.prove, c.search.prove);
+  }
+}
+
+TEST(ReadOptions, RefusesAWrongThreadCountOrTime) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--threads=0"}, "facloc4: --threads=0: T must be a whole number from 1 to 1024\n"},
+      {{"--threads=1025"}, "facloc4: --threads=1025: T must be a whole number from 1 to 1024\n"},
+      {{"--threads=two"}, "facloc4: --threads=two: T must be a whole number from 1 to 1024\n"},
+      {{"--threads"}, "facloc4: option '--threads' needs a value\n"},
+      {{"--time=0"}, "facloc4: --time=0: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=-1"}, "facloc4: --time=-1: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=1e9"}, "facloc4: --time=1e9: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=nan"}, "facloc4: --time=nan: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=5s"}, "facloc4: --time=5s: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--prove=yes"}, "facloc4: option '--prove' takes no value\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    std::string out, err;
+    const auto result = Read(c.args, &out, &err);
+    ASSERT_TRUE(std::holds_alternative<int>(result));
+    EXPECT_EQ(std::get<int>(result), 2);
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1), c.reason);
+  }
+}
+
 TEST(ReadOptions, HelpNamesEveryOptionAndTheDefaultEffort) {
   std::string out, err;
   const auto result = Read({"--help"}, &out, &err);
@@ -94,7 +153,7 @@ TEST(ReadOptions, HelpNamesEveryOptionAndTheDefaultEffort) {
   EXPECT_EQ(std::get<int>(result), 0);
   for (const std::string& word :
        std::vector<std::string>{"--improve[=ITERATIONS]", "--qaplib FILE", "--json", "--keep", "--help", "--version",
-                                std::to_string(kDefaultImprovementMoves)})
+                                "--threads=T", "--time=SECONDS", "--prove", std::to_string(kDefaultImprovementMoves)})
     EXPECT_NE(out.find(word), std::string::npos) << word;
 }
 

@@ -29,16 +29,6 @@ constexpr std::int64_t kAspirationPerPair = 5;
 constexpr std::int64_t kStagnationPerPair = 1;
 constexpr double kJumpShare = 0.3;
 
-// The last move at which facility i may not go back to location k, kept
-// also as the move choice reads it, row by row: at [r][s] until when r may
-// not take the location s holds, and its transpose, until when s may not
-// take r's.
-struct TabuTables {
-  Square<std::int64_t> until;
-  Square<std::int64_t> placed;
-  Square<std::int64_t> placed_t;
-};
-
 TabuTables NoTabu(int n) { return {Square<std::int64_t>(n), Square<std::int64_t>(n), Square<std::int64_t>(n)}; }
 
 // The placed tables worked out afresh for P.
@@ -113,52 +103,71 @@ FACLOC_VECTOR_CLONES Move ChooseMove(const ExchangeTable& table, const TabuTable
 
 }  // namespace
 
-CostedAssignment RobustTabuSearch(const DoubleProblem& problem, const Placement& start, std::int64_t moves,
-                                  double enough, int worker, SearchLink link) {
+TabuWalk StartWalk(const DoubleProblem& problem, const Placement& start, int worker) {
   const int n = problem.n;
+  const DoubleProblem exchanges = ForExchanges(problem);
   const CostedAssignment from_start{start, FullCost(problem, start)};
-  if (n < 2) return from_start;
+  return {&problem,  exchanges,       WorkerRandom(worker), MakeExchangeTable(exchanges, start),
+          NoTabu(n), from_start.cost, from_start,           from_start};
+}
 
-  std::mt19937 random = WorkerRandom(worker);
+void Walk(TabuWalk& walk, std::int64_t until, double enough, SearchLink link) {
+  const DoubleProblem& problem = *walk.problem;
+  const int n = problem.n;
+  if (n < 2) return;
+  std::mt19937& random = walk.random;
   const auto shortest = static_cast<std::uint32_t>(std::floor(kShortestTenure * n));
   const auto longest = static_cast<std::uint32_t>(std::ceil(kLongestTenure * n));
   auto tenure = [&] { return shortest + random() % (longest - shortest + 1); };
   const std::int64_t aspiration = kAspirationPerPair * n * n;
   const std::int64_t stagnation = kStagnationPerPair * n * n;
   const int jump = std::max(2, static_cast<int>(kJumpShare * n));
-
-  const DoubleProblem exchanges = ForExchanges(problem);
-  ExchangeTable table = MakeExchangeTable(exchanges, start);
-  TabuTables tabu = NoTabu(n);
-  double cost = from_start.cost;
-  CostedAssignment best = from_start;
-  std::int64_t last_best = 0;
-  for (std::int64_t move = 1; move <= moves && best.cost > enough; ++move) {
+  ExchangeTable& table = walk.table;
+  TabuTables& tabu = walk.tabu;
+  CostedAssignment& best = walk.best;
+  while (walk.move < until && best.cost > enough) {
     if (link.stop && link.stop->load(std::memory_order_relaxed)) break;
-    if (move - last_best > stagnation) {
-      Jump(exchanges, best.P, jump, random, &table);
+    const std::int64_t move = ++walk.move;
+    if (move - walk.last_best > stagnation) {
+      Jump(walk.exchanges, best.P, jump, random, &table);
       Place(table.P, tabu);
-      cost = FullCost(problem, table.P);
-      last_best = move;
+      walk.cost = FullCost(problem, table.P);
+      walk.last_best = move;
     }
     // An exchange that changes the cost by less than new_best is a new best.
-    const Move chosen = ChooseMove(table, tabu, best.cost - cost, move, move - aspiration);
+    const Move chosen = ChooseMove(table, tabu, best.cost - walk.cost, move, move - aspiration);
     if (chosen.r == 0) continue;
     Bar(chosen.r, table.P, move + tenure(), tabu);
     Bar(chosen.s, table.P, move + tenure(), tabu);
-    ExchangeLocations(exchanges, chosen.r, chosen.s, &table);
+    ExchangeLocations(walk.exchanges, chosen.r, chosen.s, &table);
     FollowExchange(chosen.r, chosen.s, tabu);
-    cost += chosen.delta;
-    if (cost < best.cost) {
-      best = {table.P, cost};
-      last_best = move;
-      if (link.best_cost) link.best_cost->store(cost, std::memory_order_relaxed);
+    walk.cost += chosen.delta;
+    if (walk.cost < best.cost) {
+      best = {table.P, walk.cost};
+      walk.last_best = move;
+      if (link.best_cost) link.best_cost->store(walk.cost, std::memory_order_relaxed);
     }
   }
+}
+
+void Adopt(TabuWalk& walk, const CostedAssignment& elite) {
+  walk.best = elite;
+  // Stagnant at once, so that the next move jumps from it.
+  walk.last_best = walk.move - kStagnationPerPair * walk.problem->n * walk.problem->n;
+}
+
+CostedAssignment Result(const TabuWalk& walk) {
   // The running cost adds up rounded deltas; the result's cost is summed
   // afresh, and rounding can never make the result worse than its start.
-  best.cost = FullCost(problem, best.P);
-  return best.cost <= from_start.cost ? best : from_start;
+  const CostedAssignment best{walk.best.P, FullCost(*walk.problem, walk.best.P)};
+  return best.cost <= walk.start.cost ? best : walk.start;
+}
+
+CostedAssignment RobustTabuSearch(const DoubleProblem& problem, const Placement& start, std::int64_t moves,
+                                  double enough, int worker, SearchLink link) {
+  TabuWalk walk = StartWalk(problem, start, worker);
+  Walk(walk, moves, enough, link);
+  return Result(walk);
 }
 
 }  // namespace facloc
