@@ -15,6 +15,7 @@ namespace {
 
 // Nodes between two looks at the clock.
 constexpr std::int64_t kNodesPerClockCheck = 256;
+constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 // The tree: facilities are placed in `order`, at depth d facility order[d].
 struct Tree {
@@ -25,9 +26,26 @@ struct Tree {
   std::vector<bool> taken;    ///< locations in use
   std::vector<double> floor;  ///< the least that the subtree searched at each depth may hold
   CostedAssignment best;
+  const ProofProgress& progress;
+  Clock::time_point last_progress = Clock::now();
   std::int64_t nodes = 0;
   bool cut = false;
 };
+
+// The least that the subtrees not yet searched may hold.
+double Reached(const Tree& tree) {
+  return std::min(tree.best.cost, *std::min_element(tree.floor.begin(), tree.floor.end()));
+}
+
+// At a look at the clock: whether the time is up, and the progress.
+bool TimeIsUp(Tree& tree) {
+  const Clock::time_point now = Clock::now();
+  if (tree.progress && now - tree.last_progress >= kProgressInterval) {
+    tree.progress(tree.best.cost, Reached(tree));
+    tree.last_progress = now;
+  }
+  return tree.deadline && now >= *tree.deadline;
+}
 
 // Facilities with the most flow first: their placement settles most.
 std::vector<int> BranchingOrder(const DoubleProblem& problem) {
@@ -98,7 +116,7 @@ void Visit(Tree& tree, int depth, double fixed, double floor) {
     if (fixed < tree.best.cost) tree.best = {tree.P, fixed};
     return;
   }
-  if (++tree.nodes % kNodesPerClockCheck == 0 && tree.deadline && Clock::now() >= *tree.deadline) {
+  if (++tree.nodes % kNodesPerClockCheck == 0 && TimeIsUp(tree)) {
     tree.cut = true;
     return;
   }
@@ -135,7 +153,7 @@ void Visit(Tree& tree, int depth, double fixed, double floor) {
 }  // namespace
 
 Proof ProveOptimum(const DoubleProblem& problem, const CostedAssignment& incumbent,
-                   std::optional<Clock::time_point> deadline) {
+                   std::optional<Clock::time_point> deadline, const ProofProgress& progress) {
   const int n = problem.n;
   Tree tree{problem,
             deadline,
@@ -143,10 +161,11 @@ Proof ProveOptimum(const DoubleProblem& problem, const CostedAssignment& incumbe
             Placement(n + 1, 0),
             std::vector<bool>(n + 1, false),
             std::vector<double>(n + 1, std::numeric_limits<double>::infinity()),
-            incumbent};
+            incumbent,
+            progress};
   Visit(tree, 0, 0, -std::numeric_limits<double>::infinity());
   Proof proof{tree.best, tree.best.cost, !tree.cut, tree.nodes};
-  if (tree.cut) proof.bound = std::min(tree.best.cost, *std::min_element(tree.floor.begin(), tree.floor.end()));
+  if (tree.cut) proof.bound = Reached(tree);
   return proof;
 }
 

@@ -4,6 +4,7 @@
 // what is still open given what is placed.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "facloc/parallel_search.h"
@@ -18,11 +19,15 @@ struct Proof {
   std::int64_t nodes = 0;  ///< nodes bounded
 };
 
+/// Called about ten times a second during the proof with the best cost so
+/// far and the bound reached.
+using ProofProgress = std::function<void(double best_cost, double bound)>;
+
 /// Searches for an assignment cheaper than `incumbent` until none can be
 /// left, or until `deadline`, when the bound is the least of what the
 /// unsearched subtrees may hold. Costs within the rounding of
 /// `OptimalityThreshold` count as equal.
 Proof ProveOptimum(const DoubleProblem& problem, const CostedAssignment& incumbent,
-                   std::optional<Clock::time_point> deadline);
+                   std::optional<Clock::time_point> deadline, const ProofProgress& progress = {});
 
 }  // namespace facloc

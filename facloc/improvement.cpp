@@ -18,6 +18,7 @@ double OptimalityThreshold(double bound) { return bound + kRelativeRounding * st
 
 Improvement Improve(const DoubleProblem& problem, const Placement& start, const SearchSettings& settings,
                     const ImprovementProgress& progress) {
+  const Clock::time_point began = Clock::now();
   std::optional<Clock::time_point> deadline;
   if (settings.seconds)
     deadline =
@@ -30,7 +31,12 @@ Improvement Improve(const DoubleProblem& problem, const Placement& start, const 
   CostedAssignment best = ParallelSearch(problem, start, settings.moves, settings.workers, threshold, deadline, report);
   result.optimal = best.cost <= threshold;
   if (settings.prove && !result.optimal) {
-    const Proof proof = ProveOptimum(problem, best, deadline);
+    ProofProgress proof_report;
+    if (progress)
+      proof_report = [&](double best_cost, double bound) {
+        progress(std::chrono::duration<double>(Clock::now() - began).count(), best_cost, std::max(bound, result.bound));
+      };
+    const Proof proof = ProveOptimum(problem, best, deadline, proof_report);
     // The tree adds the cost up in its own order; the result's is summed afresh.
     best = {proof.best.P, FullCost(problem, proof.best.P)};
     result.bound = std::max(result.bound, proof.bound);

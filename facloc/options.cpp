@@ -39,8 +39,8 @@ Options:
               best of all, and the cheapest result stands
   --time=SECONDS
               stop the search (and the proof) after SECONDS, and search
-              until then unless ITERATIONS is given; the result may then
-              depend on the machine and its load
+              until then unless ITERATIONS or --prove is given; the result
+              may then depend on the machine and its load
   --prove     after the search, an exact branch and bound: OPTIMAL when it
               ends in time, else the best lower bound it reached; takes
               long above some 15 facilities
@@ -105,8 +105,9 @@ SearchSettings Search(host::CommandLine& line, int cores) {
     else
       Refuse(line, "--time=" + *value + ": SECONDS must be a number above 0 and up to " +
                        std::to_string(static_cast<int>(kMaxSeconds)));
-    // The time is the limit, unless the moves are named too.
-    settings.moves = kMaxImprovementMoves;
+    // The time is the limit, unless the moves are named too or the proof
+    // needs the time.
+    if (!settings.prove) settings.moves = kMaxImprovementMoves;
   }
   if (const std::optional<std::string> value = line.Value("improve")) {
     if (const auto moves = WholeNumber(*value, 0, kMaxImprovementMoves))

@@ -89,7 +89,7 @@ TEST(ReadOptions, RefusesAWrongLineWithStatusTwo) {
 
 // --threads, --time and --prove tune the improvement and ask for it; the
 // workers are the processors unless named; a time without moves searches
-// until the time is up.
+// until the time is up, unless the proof needs it.
 TEST(ReadOptions, TakesHowTheImprovementSearches) {
   struct Case {
     std::vector<const char*> args;
@@ -102,8 +102,7 @@ TEST(ReadOptions, TakesHowTheImprovementSearches) {
       {{"--time=2.5"}, {.moves = kMaxImprovementMoves, .workers = 6, .seconds = 2.5}},
       {{"--time=10", "--improve=300"}, {.moves = 300, .workers = 6, .seconds = 10}},
       {{"--prove"}, {.workers = 6, .prove = true}},
-      {{"--prove", "--time=1", "--threads=3"},
-       {.moves = kMaxImprovementMoves, .workers = 3, .seconds = 1, .prove = true}},
+      {{"--prove", "--time=1", "--threads=3"}, {.workers = 3, .seconds = 1, .prove = true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());

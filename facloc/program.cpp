@@ -1,5 +1,7 @@
 #include "facloc/program.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -83,6 +85,7 @@ void PrintReport(std::ostream& out, int n, const HeuristicRun& run) {
 void Solve(const FacilityProblem& problem, std::ostream& out) { PrintReport(out, problem.N, RunHeuristic(problem)); }
 
 int RunProgram(const std::filesystem::path& work_dir, const Options& options, std::ostream& out, std::ostream& err) {
+  const Clock::time_point began = Clock::now();
   Input input;
   std::string reason;
   if (!Read(work_dir, options, &input, &reason)) {
@@ -113,7 +116,11 @@ int RunProgram(const std::filesystem::path& work_dir, const Options& options, st
     if (options.progress)
       show = [&](double elapsed, double best, double bound) { progress.Update(elapsed, best, bound); };
     const Placement start = standing ? standing->P : OptimalAssignment(input.exact.V);
-    improvement = Improve(input.exact, start, options.search, show);
+    // The time counts from the start of the run, the reading included.
+    SearchSettings search = options.search;
+    if (search.seconds)
+      *search.seconds = std::max(0.0, *search.seconds - std::chrono::duration<double>(Clock::now() - began).count());
+    improvement = Improve(input.exact, start, search, show);
     progress.Clear();
     if (!IsFinite(*improvement)) {
       err << overflow;
