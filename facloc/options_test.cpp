@@ -74,6 +74,16 @@ TEST(ReadOptions, RefusesAWrongLineWithStatusTwo) {
       {{"--improve=99999999999999999999"},
        "facloc4: --improve=99999999999999999999: ITERATIONS must be a whole number from 0 to 1000000000\n"},
       {{"--improve=12 ", "--keep"}, "facloc4: --improve=12 : ITERATIONS must be a whole number from 0 to 1000000000\n"},
+      {{"--threads=0"}, "facloc4: --threads=0: T must be a whole number from 1 to 1024\n"},
+      {{"--threads=1025"}, "facloc4: --threads=1025: T must be a whole number from 1 to 1024\n"},
+      {{"--threads=two"}, "facloc4: --threads=two: T must be a whole number from 1 to 1024\n"},
+      {{"--threads"}, "facloc4: option '--threads' needs a value\n"},
+      {{"--time=0"}, "facloc4: --time=0: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=-1"}, "facloc4: --time=-1: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=1e9"}, "facloc4: --time=1e9: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=nan"}, "facloc4: --time=nan: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=5s"}, "facloc4: --time=5s: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--prove=yes"}, "facloc4: option '--prove' takes no value\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -115,33 +125,6 @@ TEST(ReadOptions, TakesHowTheImprovementSearches) {
     EXPECT_EQ(options.search.workers, c.search.workers);
     EXPECT_EQ(options.search.seconds, c.search.seconds);
     EXPECT_EQ(options.search.prove, c.search.prove);
-  }
-}
-
-TEST(ReadOptions, RefusesAWrongThreadCountOrTime) {
-  struct Case {
-    std::vector<const char*> args;
-    const char* reason;
-  };
-  const Case cases[] = {
-      {{"--threads=0"}, "facloc4: --threads=0: T must be a whole number from 1 to 1024\n"},
-      {{"--threads=1025"}, "facloc4: --threads=1025: T must be a whole number from 1 to 1024\n"},
-      {{"--threads=two"}, "facloc4: --threads=two: T must be a whole number from 1 to 1024\n"},
-      {{"--threads"}, "facloc4: option '--threads' needs a value\n"},
-      {{"--time=0"}, "facloc4: --time=0: SECONDS must be a number above 0 and up to 604800\n"},
-      {{"--time=-1"}, "facloc4: --time=-1: SECONDS must be a number above 0 and up to 604800\n"},
-      {{"--time=1e9"}, "facloc4: --time=1e9: SECONDS must be a number above 0 and up to 604800\n"},
-      {{"--time=nan"}, "facloc4: --time=nan: SECONDS must be a number above 0 and up to 604800\n"},
-      {{"--time=5s"}, "facloc4: --time=5s: SECONDS must be a number above 0 and up to 604800\n"},
-      {{"--prove=yes"}, "facloc4: option '--prove' takes no value\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.reason);
-    std::string out, err;
-    const auto result = Read(c.args, &out, &err);
-    ASSERT_TRUE(std::holds_alternative<int>(result));
-    EXPECT_EQ(std::get<int>(result), 2);
-    EXPECT_EQ(err.substr(0, err.find('\n') + 1), c.reason);
   }
 }
 
