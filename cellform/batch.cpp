@@ -12,6 +12,9 @@
 #include "cellform/cell_files.h"
 #include "cellform/grouping.h"
 #include "cellform/published_matrix.h"
+#include "host/dos_files.h"
+#include "host/line_reader.h"
+#include "host/output_files.h"
 
 namespace cellform {
 
@@ -104,9 +107,17 @@ std::vector<std::string> Summary(const CellProblem& problem, const Grouping& wor
 
 int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out, std::ostream& err) {
   const auto fail = [&](const std::string& reason) {
-    err << "cellform: " << reason << '\n';
+    err << "cellform: " << host::Printable(reason) << '\n';
     return 1;
   };
+  const auto path = [&](const std::string& name) { return host::HostPath(FindFrom(work_dir, name), name); };
+  const host::NamedFile input[] = {{options.published_matrix ? "--matrix" : "--batch", path(options.input)}};
+  std::vector<host::NamedFile> outputs;
+  if (options.report) outputs.push_back({"--report", path(*options.report)});
+  if (options.svg) outputs.push_back({"--svg", path(*options.svg)});
+  if (const std::string clash = host::SameFileRefusal(input, outputs); !clash.empty())
+    return RefuseCommandLine(clash, err);
+
   CellProblem problem;
   std::string reason;
   const fs::path input_dir = FindFrom(work_dir, options.input);
@@ -116,14 +127,18 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
   if (options.percentage) problem.Percentage = *options.percentage;
   Grouping work;
   FormGroups(problem, work);
-  if (options.report && !WriteGroupReport(FindFrom(work_dir, *options.report), *options.report, work, &reason))
+  // Every file waits beside its name until standard output is written too.
+  host::OutputFiles files;
+  if (options.report &&
+      !AddNamedFile(files, FindFrom(work_dir, *options.report), *options.report, GroupReportLines(work), &reason))
     return fail(reason);
   const RunCells cells = Cells(problem, work);
   const std::vector<CellBand> bands = CellBands(problem, cells.disjoint, work.ComponentGroup);
   const std::vector<int>& marked = cells.figures.machines_in_several_groups;
-  if (options.svg && !WriteNamedFile(FindFrom(work_dir, *options.svg), *options.svg,
-                                     BlockDiagonalSvg(problem, bands, marked), &reason))
+  if (options.svg && !AddNamedFile(files, FindFrom(work_dir, *options.svg), *options.svg,
+                                   BlockDiagonalSvg(problem, bands, marked), &reason))
     return fail(reason);
+  if (!files.WriteStreams(&reason)) return fail(reason);
   std::vector<std::string> lines = Summary(problem, work, cells);
   if (options.reorder) {
     lines.emplace_back();
@@ -132,7 +147,7 @@ int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out
   for (const std::string& line : lines) out << line << '\n';
   out.flush();
   if (!out) return fail("standard output cannot be written");
-  return 0;
+  return files.Commit(&reason) ? 0 : fail(reason);
 }
 
 }  // namespace cellform

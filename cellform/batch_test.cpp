@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "cellform/matrix_fixture.h"
 #include "cellform/program.h"
 #include "console/testing/rig.h"
+#include "host/testing/not_plain_files.h"
 
 namespace cellform {
 namespace {
@@ -245,6 +247,87 @@ TEST(RunBatch, AFileThatCannotBeUsedIsNamedAndNothingIsPrinted) {
       EXPECT_NE(run.err.find(": cannot write"), std::string::npos) << run.err;
     }
   }
+}
+
+TEST(RunBatch, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {{"plant.dat", "--report", "plant.dat"}, "options '--batch' and '--report' name the same file"},
+      {{"plant.dat", "--svg", "./sub/../PLANT.DAT"}, "options '--batch' and '--svg' name the same file"},
+      {{"--matrix", "in.txt", "--percentage", "1", "--report", "link"},
+       "options '--matrix' and '--report' name the same file"},
+      {{"plant.dat", "--report", "old.out", "--svg", "OLD.OUT"}, "options '--report' and '--svg' name the same file"},
+      {{"plant.dat", "--report", "new.out", "--svg", "sub/../new.out"},
+       "options '--report' and '--svg' name the same file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    const ScratchDir dir;
+    dir.Write("PLANT.DAT", {"2", "1", ".5", "1 1"});
+    dir.Write("in.txt", {"2 1", "1 1", "2 1"});
+    dir.Write("OLD.OUT", {"an earlier report"});
+    std::filesystem::create_directory(dir.path() / "sub");
+    std::filesystem::create_symlink("in.txt", dir.path() / "link");
+    const std::map<std::string, std::string> before = host::Snapshot(dir.path());
+    const Outcome run = Batch(dir.path(), c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), std::string("cellform: ") + c.refusal);
+    EXPECT_NE(run.err.find("\nUsage: cellform"), std::string::npos);
+    EXPECT_EQ(host::Snapshot(dir.path()), before);
+  }
+}
+
+TEST(RunBatch, WritesEveryFileOrNoneAndNamesTheOneThatFailed) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> args;
+    bool out_fails;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"a picture in no folder",
+       {"in.txt", "--report", "old.out", "--svg", "no/x.svg"},
+       false,
+       "cellform: no/x.svg: cannot write: No such file or directory\n"},
+      {"a picture into a full device",
+       {"in.txt", "--report", "old.out", "--svg", "/dev/full"},
+       false,
+       "cellform: /dev/full: cannot write: No space left on device\n"},
+      {"standard output",
+       {"in.txt", "--report", "old.out", "--svg", "x.svg"},
+       true,
+       "cellform: standard output cannot be written\n"},
+      {"a trailing slash", {"in.txt", "--report", "out/"}, false, "cellform: out/: cannot write: Is a directory\n"},
+      {"a folder", {"in.txt", "--svg", "sub"}, false, "cellform: sub: is a directory, not a file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScratchDir dir;
+    dir.Write("in.txt", {"2", "1", ".5", "1 1"});
+    dir.Write("old.out", {"an earlier report"});
+    std::filesystem::create_directory(dir.path() / "sub");
+    const std::map<std::string, std::string> before = host::Snapshot(dir.path());
+    std::vector<const char*> args = c.args;
+    args.insert(args.begin(), "--batch");
+    std::ostringstream out, err;
+    const Options options = std::get<Options>(ReadOptions(args, out, err));
+    if (c.out_fails) out.setstate(std::ios::badbit);
+    EXPECT_EQ(RunBatch(options, dir.path(), out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(host::Snapshot(dir.path()), before);
+  }
+}
+
+TEST(RunBatch, ANameWithControlCharactersIsShownPrintable) {
+  const ScratchDir dir;
+  const Outcome run = Batch(dir.path(), {"\x1b[2Jin\a.dat"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "cellform: \\x1b[2Jin\\x07.dat: cannot open: No such file or directory\n");
 }
 
 TEST(RunBatch, AnAbsoluteNameIsTakenFromTheRoot) {

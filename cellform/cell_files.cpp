@@ -111,6 +111,13 @@ bool WriteNamedFile(const fs::path& work_dir, std::string_view name, const std::
   return host::WriteLines(path, lines, err) || Fail(name, err);
 }
 
+bool AddNamedFile(host::OutputFiles& files, const fs::path& work_dir, std::string_view name,
+                  const std::vector<std::string>& lines, std::string* err) {
+  fs::path path;
+  if (!FilePath(work_dir, name, &path, err)) return false;
+  return files.Add(name, path, host::CrLfText(lines), err);
+}
+
 bool WriteCellDataFile(const fs::path& work_dir, std::string_view name, const CellProblem& problem, std::string* err) {
   return WriteNamedFile(work_dir, name, CellDataLines(problem), err);
 }

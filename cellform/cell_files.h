@@ -10,6 +10,7 @@
 #include "cellform/cell_problem.h"
 #include "cellform/grouping.h"
 #include "host/line_reader.h"
+#include "host/output_files.h"
 
 namespace cellform {
 
@@ -22,6 +23,11 @@ bool OpenNamedFile(const std::filesystem::path& work_dir, std::string_view name,
 /// older file only once they are all written.
 bool WriteNamedFile(const std::filesystem::path& work_dir, std::string_view name, const std::vector<std::string>& lines,
                     std::string* err);
+
+/// Takes the lines for the file a typed name gives into a set written all or
+/// none (host/output_files.h); false with a reason naming the file.
+bool AddNamedFile(host::OutputFiles& files, const std::filesystem::path& work_dir, std::string_view name,
+                  const std::vector<std::string>& lines, std::string* err);
 
 /// Reads M, N, P and the N × M matrix values, component by component, as
 /// numbers separated by blanks, commas or line ends. False with a reason when

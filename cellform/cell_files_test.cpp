@@ -126,6 +126,34 @@ TEST(CellDataFile, AFailedWriteNamesTheFileAndCreatesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
+TEST(CellDataFile, ASaveFollowsALinkAndRefusesAFolder) {
+  const ScratchDir dir;
+  dir.Write("kept.dat", {"old"});
+  std::filesystem::create_symlink("kept.dat", dir.path() / "plant.dat");
+  std::filesystem::create_directory(dir.path() / "folder");
+  std::string err;
+  ASSERT_TRUE(WriteCellDataFile(dir.path(), "PLANT.DAT", CellProblem{}, &err)) << err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "plant.dat"));
+  EXPECT_EQ(dir.Read("kept.dat"), " 0 \r\n 0 \r\n 0 \r\n");
+  struct Case {
+    const char* name;
+    const char* err;
+  };
+  const Case refused[] = {
+      {"folder", "folder: is a directory, not a file"},
+      {"out/", "out/: cannot write: Is a directory"},
+      {"out\\", "out\\: cannot write: Is a directory"},
+      {"kept.dat/", "kept.dat/: cannot write: Not a directory"},
+  };
+  for (const Case& c : refused) {
+    EXPECT_FALSE(WriteCellDataFile(dir.path(), c.name, CellProblem{}, &err));
+    EXPECT_EQ(err, c.err);
+  }
+  EXPECT_EQ(dir.Read("kept.dat"), " 0 \r\n 0 \r\n 0 \r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "out"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "folder"));
+}
+
 TEST(GroupReport, LayoutForAPublishedInstance) {
   const ScratchDir dir;
   Grouping work;

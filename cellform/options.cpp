@@ -137,4 +137,10 @@ std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::o
   return options;
 }
 
+int RefuseCommandLine(const std::string& reason, std::ostream& err) {
+  host::CommandLine line;
+  line.refusal = reason;
+  return *host::AnswerStandardOptions(line, kInfo, err, err);
+}
+
 }  // namespace cellform

@@ -24,4 +24,8 @@ struct Options {
 /// run first (--help, --version, a refused line); nothing is opened.
 std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::ostream& out, std::ostream& err);
 
+/// The exit status of a command line refused once the run has looked at the
+/// files it names: the reason and the usage on `err` (2).
+int RefuseCommandLine(const std::string& reason, std::ostream& err);
+
 }  // namespace cellform

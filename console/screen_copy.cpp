@@ -1,18 +1,15 @@
 #include "console/screen_copy.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <unistd.h>
 
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
 #include "console/screen_svg.h"
 #include "console/screen_text.h"
-#include "host/pending_file.h"
+#include "host/output_files.h"
 
 namespace console {
 namespace fs = std::filesystem;
@@ -52,27 +49,6 @@ std::optional<int> NextNumber(const fs::path& dir) {
   return std::nullopt;
 }
 
-// Creates `path`, which must not exist yet, with `body` on the disk; on any
-// failure, or a signal that ends the program meanwhile, the file is removed
-// again. It is noted for the signal only once it is ours, so that a file of
-// that name made by someone else is never removed.
-bool WriteNewFile(const fs::path& path, std::string_view body) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = host::NotePendingFile(path.native());
-  while (ok && !body.empty()) {
-    const ssize_t n = write(fd, body.data(), body.size());
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) body.remove_prefix(static_cast<std::size_t>(n));
-  }
-  ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok) unlink(path.c_str());
-  host::ClearPendingFile();
-  return ok;
-}
-
 }  // namespace
 
 bool IsScreenCopyKey(const Key& key) {
@@ -85,12 +61,10 @@ std::optional<std::string> WriteScreenCopy(const fs::path& dir, const Display& d
   char digits[3];
   std::snprintf(digits, sizeof digits, "%02d", *number);
   const std::string name = std::string(kPrefix) + digits;
-  const fs::path text = dir / (name + ".TXT");
-  if (!WriteNewFile(text, ScreenAsText(display))) return std::nullopt;
-  if (!WriteNewFile(dir / (name + ".SVG"), ScreenAsSvg(display))) {
-    unlink(text.c_str());
-    return std::nullopt;
-  }
+  const std::string text = ScreenAsText(display), picture = ScreenAsSvg(display);
+  const host::NewFile pair[] = {{dir / (name + ".TXT"), text}, {dir / (name + ".SVG"), picture}};
+  std::string ignored;
+  if (!host::WriteNewFiles(pair, &ignored)) return std::nullopt;
   return name;
 }
 

@@ -7,6 +7,7 @@
 
 #include "facloc/options.h"
 #include "facloc/program.h"
+#include "host/line_reader.h"
 
 int main(int argc, char** argv) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     return facloc::RunProgram(std::filesystem::current_path(), std::get<facloc::Options>(options), std::cout,
                               std::cerr);
   } catch (const std::exception& e) {
-    std::cerr << "facloc4: " << e.what() << '\n';
+    std::cerr << "facloc4: " << host::Printable(e.what()) << '\n';
     return 1;
   }
 }

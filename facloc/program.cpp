@@ -14,6 +14,7 @@
 #include "facloc/progress_line.h"
 #include "facloc/qaplib_file.h"
 #include "facloc/report.h"
+#include "host/line_reader.h"
 
 namespace facloc {
 namespace {
@@ -89,7 +90,7 @@ int RunProgram(const std::filesystem::path& work_dir, const Options& options, st
   Input input;
   std::string reason;
   if (!Read(work_dir, options, &input, &reason)) {
-    err << "facloc4: " << reason << '\n';
+    err << "facloc4: " << host::Printable(reason) << '\n';
     return 1;
   }
   const int n = input.exact.n;

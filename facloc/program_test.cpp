@@ -238,6 +238,8 @@ TEST(RunProgram, QaplibAndJsonErrorsAreMessagesAndKeepEveryFile) {
   const Case cases[] = {
       {{.qaplib = "none.dat"}, "facloc4: none.dat: cannot open: No such file or directory\n"},
       {{.qaplib = "bad.dat", .json = true}, "facloc4: bad.dat: the file ends after line 2 with 7 of its 8 values\n"},
+      // A name from the command line never reaches the terminal as commands.
+      {{.qaplib = "\x1b[2Jnone\a.dat"}, "facloc4: \\x1b[2Jnone\\x07.dat: cannot open: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/line_reader.h"
+
 #ifndef FP_VERSION
 #error "FP_VERSION names the project's version"
 #endif
@@ -86,7 +88,7 @@ std::string_view Version() { return FP_VERSION; }
 std::optional<int> AnswerStandardOptions(const CommandLine& line, const ProgramInfo& info, std::ostream& out,
                                          std::ostream& err) {
   if (!line.refusal.empty()) {
-    err << info.name << ": " << line.refusal << '\n' << info.usage << std::flush;
+    err << info.name << ": " << Printable(line.refusal) << '\n' << info.usage << std::flush;
     return 2;
   }
   if (line.Has("help")) {

@@ -56,7 +56,8 @@ std::string_view Version();
 
 /// The exit status when the command line ends the run before it starts:
 /// --help prints the usage on `out` (0), --version the name and version
-/// (0), a refused line its reason and the usage on `err` (2). nullopt: run.
+/// (0), a refused line its reason and the usage on `err` (2), the words of
+/// the line in it shown as host::Printable shows them. nullopt: run.
 std::optional<int> AnswerStandardOptions(const CommandLine& line, const ProgramInfo& info, std::ostream& out,
                                          std::ostream& err);
 

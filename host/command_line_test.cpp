@@ -68,6 +68,10 @@ TEST(AnswerStandardOptions, HelpVersionAndRefusals) {
       {{"--version"}, 0, version, ""},
       {{"--help", "--version"}, 0, "Usage: prog [--keep]\n", ""},
       {{"--bad"}, 2, "", "prog: unknown option '--bad'\nUsage: prog [--keep]\n"},
+      // Words of the line never reach the terminal as commands.
+      {{"--\x1b[2Jx"}, 2, "", "prog: unknown option '--\\x1b[2Jx'\nUsage: prog [--keep]\n"},
+      {{"in\a.txt", "x"}, 2, "", "prog: unexpected argument 'x'\nUsage: prog [--keep]\n"},
+      {{"a", "b\a\xc2\x9b"}, 2, "", "prog: unexpected argument 'b\\x07\\xc2\\x9b'\nUsage: prog [--keep]\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.out + c.err);

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "host/line_reader.h"
-#include "host/pending_file.h"
+#include "host/output_files.h"
 
 namespace host {
 namespace fs = std::filesystem;
@@ -41,34 +41,6 @@ fs::path MatchEntry(const fs::path& dir, const std::string& name) {
 
 std::string Reason(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
-// Makes `temp` hold `body` on the disk: 0, or the errno of what failed.
-int WriteTemporary(const fs::path& temp, std::string_view body) {
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  int error = 0;
-  while (error == 0 && !body.empty()) {
-    const ssize_t n = write(fd, body.data(), body.size());
-    if (n >= 0) {
-      body.remove_prefix(static_cast<std::size_t>(n));
-    } else if (errno != EINTR) {
-      error = errno;
-    }
-  }
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  return error;
-}
-
-// Puts a rename in the folder on the disk too: 0, or the errno of what
-// failed. A file system that cannot sync a folder (EINVAL) has nothing to do.
-int SyncDirectory(const fs::path& dir) {
-  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int error = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-  close(fd);
-  return error;
-}
-
 }  // namespace
 
 fs::path HostPath(const fs::path& work_dir, std::string_view dos_name) {
@@ -91,6 +63,8 @@ fs::path HostPath(const fs::path& work_dir, std::string_view dos_name) {
       part += c;
   }
   take();
+  // A name ending in a separator names a folder, and a writer must see that.
+  if (!dos_name.empty() && (dos_name.back() == '\\' || dos_name.back() == '/')) result /= "";
   return result;
 }
 
@@ -103,26 +77,14 @@ bool ReadLines(const fs::path& path, std::size_t most, std::vector<std::string>*
   return err->empty();
 }
 
+std::string CrLfText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append("\r\n");
+  return text;
+}
+
 bool WriteLines(const fs::path& path, const std::vector<std::string>& lines, std::string* err) {
-  std::string body;
-  for (const std::string& line : lines) body.append(line).append("\r\n");
-  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const fs::path temp =
-      dir / std::string(".").append(path.filename().string()).append(".tmp").append(std::to_string(getpid()));
-  if (!NotePendingFile(temp.native())) {
-    *err = Reason("cannot write", ENAMETOOLONG);
-    return false;
-  }
-  int error = WriteTemporary(temp, body);
-  if (error == 0 && rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) unlink(temp.c_str());
-  ClearPendingFile();
-  if (error == 0) error = SyncDirectory(dir);
-  if (error != 0) {
-    *err = Reason("cannot write", error);
-    return false;
-  }
-  return true;
+  return WriteFile(path, CrLfText(lines), err);
 }
 
 bool CanRemoveFile(const fs::path& path, std::string* err) {

@@ -16,6 +16,7 @@ namespace host {
 /// The host path of a DOS name ("A:\DATA\KRV_ND.DAT", "b:mac.DAT",
 /// "report.txt") under `work_dir`. Each component takes the name of an
 /// existing entry that matches it ignoring case; others keep their spelling.
+/// A name ending in a separator keeps it ("out/"): it names a folder.
 std::filesystem::path HostPath(const std::filesystem::path& work_dir, std::string_view dos_name);
 
 /// The first `most` lines of a text file, fewer when it is shorter, read as
@@ -23,9 +24,12 @@ std::filesystem::path HostPath(const std::filesystem::path& work_dir, std::strin
 /// file or cannot be read, or a line is too long.
 bool ReadLines(const std::filesystem::path& path, std::size_t most, std::vector<std::string>* lines, std::string* err);
 
-/// Writes the lines, each ended by CR LF, to a temporary file beside `path`,
-/// flushes it to the disk and renames it over `path`, so a failed write, a
-/// signal or a power cut leaves the old file or the new one, never a part.
+/// The lines as a text file holds them, each ended by CR LF.
+std::string CrLfText(const std::vector<std::string>& lines);
+
+/// Writes the lines as CrLfText to `path` by host/output_files.h's rule: a
+/// plain file is replaced whole, so a failed write, a signal or a power cut
+/// leaves the old file or the new one, never a part.
 bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines, std::string* err);
 
 /// Whether RemoveFile would delete the file: it is there and its directory

@@ -29,6 +29,8 @@ TEST(HostPath, MapsDrivesAndMatchesNamesIgnoringCase) {
       {"A:KRV_DIST.DAT", dir.path() / "KRV_DIST.DAT"},
       {"report.txt", dir.path() / "report.txt"},
       {"sub/x.txt", dir.path() / "sub" / "x.txt"},
+      {"out/", dir.path() / "out" / ""},  // a folder stays one
+      {"A:\\DATA\\", dir.path() / "data" / ""},
   };
   for (const Case& c : cases) EXPECT_EQ(HostPath(dir.path(), c.dos), c.expected) << c.dos;
 }
@@ -51,25 +53,26 @@ TEST(TextFiles, ASignalDuringAWriteFindsItsTemporaryFile) {
   ScratchDir dir;
   const fs::path temp = dir.path() / ".X.DAT.tmp1";
   dir.Write(".X.DAT.tmp1", {"half"});
-  ASSERT_TRUE(NotePendingFile(temp.string()));
-  RemovePendingFile();  // what the signal handler does
+  ASSERT_GE(NotePendingFile(temp.string()), 0);
+  RemovePendingFiles();  // what the signal handler does
   EXPECT_FALSE(fs::exists(temp));
   // Once the rename is done, nothing is removed.
   dir.Write("Y.DAT", {"whole"});
-  ASSERT_TRUE(NotePendingFile((dir.path() / "Y.DAT").string()));
-  ClearPendingFile();
-  RemovePendingFile();
+  ClearPendingFile(NotePendingFile((dir.path() / "Y.DAT").string()));
+  RemovePendingFiles();
   EXPECT_TRUE(fs::exists(dir.path() / "Y.DAT"));
   // A path too long to keep is refused, so no write goes on unguarded.
-  EXPECT_FALSE(NotePendingFile(std::string(1 << 16, 'x')));
+  EXPECT_LT(NotePendingFile(std::string(1 << 16, 'x')), 0);
   std::string err;
   EXPECT_FALSE(WriteLines(dir.path() / std::string(1 << 16, 'x'), {"x"}, &err));
   EXPECT_EQ(err, "cannot write: File name too long");
-  // A write leaves nothing noted behind it.
+  // A write leaves nothing noted behind it, and what others noted stays noted.
   ASSERT_TRUE(WriteLines(dir.path() / "Z.DAT", {"z"}, &err)) << err;
-  ASSERT_TRUE(NotePendingFile((dir.path() / "Y.DAT").string()));
+  dir.Write("W.DAT", {"noted"});
+  ASSERT_GE(NotePendingFile((dir.path() / "W.DAT").string()), 0);
   ASSERT_TRUE(WriteLines(dir.path() / "Z.DAT", {"z"}, &err)) << err;
-  RemovePendingFile();
+  RemovePendingFiles();
+  EXPECT_FALSE(fs::exists(dir.path() / "W.DAT"));
   EXPECT_TRUE(fs::exists(dir.path() / "Y.DAT"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }

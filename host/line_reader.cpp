@@ -17,18 +17,44 @@ constexpr char kEndOfFileMark[] = "\x1a";
 
 std::string Reason(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
+constexpr unsigned char kDelete = 0x7f;
+constexpr unsigned char kC1Lead = 0xc2;  // U+0080..U+009F in UTF-8: this byte, then 0x80..0x9f
+constexpr unsigned char kC1First = 0x80, kC1Last = 0x9f;
+
+bool IsControlByte(unsigned char byte) { return byte < 0x20 || byte == kDelete; }
+
+// How many bytes from text[i] make one character of a message: two for a
+// C1 control in UTF-8, else one.
+std::size_t ShownLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  return byte(i) == kC1Lead && i + 1 < text.size() && byte(i + 1) >= kC1First && byte(i + 1) <= kC1Last ? 2 : 1;
+}
+
+// The character at text[i] as a message shows it.
+std::string Shown(std::string_view text, std::size_t i) {
+  const std::size_t length = ShownLength(text, i);
+  if (length == 1 && !IsControlByte(static_cast<unsigned char>(text[i]))) return std::string(1, text[i]);
+  std::string shown;
+  for (const char c : text.substr(i, length)) {
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+    shown += escaped;
+  }
+  return shown;
+}
+
 }  // namespace
+
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); i += ShownLength(text, i)) shown += Shown(text, i);
+  return shown;
+}
 
 std::string Excerpt(std::string_view field) {
   std::string text;
-  for (const char c : field) {
-    const auto byte = static_cast<unsigned char>(c);
-    std::string shown(1, c);
-    if (byte < 0x20 || byte == 0x7f) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      shown = escaped;
-    }
+  for (std::size_t i = 0; i < field.size(); i += ShownLength(field, i)) {
+    const std::string shown = Shown(field, i);
     if (text.size() + shown.size() > kExcerptLength) return text + "...";
     text += shown;
   }

@@ -19,9 +19,13 @@ inline constexpr std::size_t kMaxLineLength = 64 * 1024;
 /// The most characters of a file's field that a message quotes.
 inline constexpr std::size_t kExcerptLength = 40;
 
-/// A file's field as a message quotes it: control characters as \xNN, so
-/// that a damaged file never sends commands to the terminal, and no more
-/// than kExcerptLength characters, then "...".
+/// Text from a file or the command line as a message shows it: each byte
+/// of a control character as \xNN (those of C0, DEL, and C1 written in
+/// UTF-8), so that no name or field ever sends commands to the terminal.
+std::string Printable(std::string_view text);
+
+/// A file's field as a message quotes it: Printable, and no more than
+/// kExcerptLength characters, then "...".
 std::string Excerpt(std::string_view field);
 
 /// A text file's lines, CR LF, LF or CR ended; a last line without an end

@@ -115,10 +115,16 @@ TEST(Excerpt, QuotesAShortPlainPartOfAField) {
       {std::string(41, 'a'), std::string(40, 'a') + "..."},
       {std::string(1 << 20, 'j'), std::string(40, 'j') + "..."},
       {"\x1b[31m2\r", "\\x1b[31m2\\x0d"},
+      // C1 controls in UTF-8 (CSI here) too, but not the letters around them.
+      {"\xc2\x9b"
+       "2J \xc3\xa9",
+       "\\xc2\\x9b2J \xc3\xa9"},
       // An escape is never cut in two.
       {std::string(38, 'a') + "\x7f", std::string(38, 'a') + "..."},
   };
   for (const Case& c : cases) EXPECT_EQ(Excerpt(c.field), c.shown) << c.shown;
+  // A word of the command line is shown whole.
+  EXPECT_EQ(Printable(std::string(50, 'a') + "\x1b"), std::string(50, 'a') + "\\x1b");
 }
 
 }  // namespace

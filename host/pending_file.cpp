@@ -11,28 +11,35 @@ namespace host {
 
 namespace {
 
-char g_path[PATH_MAX];
-volatile std::sig_atomic_t g_noted = 0;
+char g_paths[kMostPendingFiles][PATH_MAX];
+volatile std::sig_atomic_t g_noted[kMostPendingFiles] = {};
 
 }  // namespace
 
-bool NotePendingFile(std::string_view path) {
-  g_noted = 0;
-  if (path.size() >= sizeof g_path) return false;
-  std::memcpy(g_path, path.data(), path.size());
-  g_path[path.size()] = '\0';
-  // The handler must never see the mark before the whole path.
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  g_noted = 1;
-  return true;
+int NotePendingFile(std::string_view path) {
+  if (path.size() >= PATH_MAX) return -1;
+  for (int slot = 0; slot < kMostPendingFiles; ++slot) {
+    if (g_noted[slot]) continue;
+    std::memcpy(g_paths[slot], path.data(), path.size());
+    g_paths[slot][path.size()] = '\0';
+    // The handler must never see the mark before the whole path.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    g_noted[slot] = 1;
+    return slot;
+  }
+  return -1;
 }
 
-void ClearPendingFile() { g_noted = 0; }
+void ClearPendingFile(int slot) {
+  if (slot >= 0 && slot < kMostPendingFiles) g_noted[slot] = 0;
+}
 
-void RemovePendingFile() {
-  if (!g_noted) return;
-  g_noted = 0;
-  unlink(g_path);
+void RemovePendingFiles() {
+  for (int slot = 0; slot < kMostPendingFiles; ++slot) {
+    if (!g_noted[slot]) continue;
+    g_noted[slot] = 0;
+    unlink(g_paths[slot]);
+  }
 }
 
 }  // namespace host

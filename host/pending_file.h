@@ -1,21 +1,25 @@
 #pragma once
-// The temporary file a save is writing, kept where a signal handler can
-// find it, so that a save a signal ends leaves nothing behind. The one
-// piece of global state of the file services; a program writes one file at
-// a time.
+// The files a save is writing, kept where a signal handler can find them,
+// so that a save a signal ends leaves nothing behind: its temporary files,
+// or the first file of a set that is whole only with the others. The one
+// piece of global state of the file services.
 
 #include <string_view>
 
 namespace host {
 
-/// Notes the temporary file about to be made; false when its path is too
-/// long to be kept (the save must not go on then).
-bool NotePendingFile(std::string_view path);
+/// How many files may be pending at once.
+inline constexpr int kMostPendingFiles = 8;
 
-/// The temporary file is gone (renamed into place or removed).
-void ClearPendingFile();
+/// Notes a file about to be made; the number that clears it, or -1 when
+/// its path is too long to be kept or kMostPendingFiles are noted already
+/// (the save must not go on then).
+int NotePendingFile(std::string_view path);
 
-/// Removes the temporary file noted, if any. Async-signal-safe.
-void RemovePendingFile();
+/// The file noted as `slot` is gone or in place; -1 is ignored.
+void ClearPendingFile(int slot);
+
+/// Removes every file noted. Async-signal-safe.
+void RemovePendingFiles();
 
 }  // namespace host

@@ -26,11 +26,7 @@ e2e_keys grou
 e2e_wait_for "GIVE OUTPUT FILE NAME? grou"
 screen=$(e2e_capture)
 e2e_keys F12
-deadline=$((SECONDS + 10))
-until [ -s "$work/SCREEN01.SVG" ]; do
-  [ $SECONDS -lt $deadline ] || e2e_fail "no SCREEN01.SVG"
-  sleep 0.1
-done
+e2e_wait_file "$work/SCREEN01.SVG"
 [ "$(sed 's/[[:space:]]*$//' <<<"$screen")" = "$(cat "$work/SCREEN01.TXT")" ] ||
   e2e_fail "SCREEN01.TXT is not the screen: $(diff <(sed 's/[[:space:]]*$//' <<<"$screen") "$work/SCREEN01.TXT")"
 [ "$(head -1 "$work/SCREEN01.TXT")" = "GIVE OUTPUT FILE NAME? grou" ] || e2e_fail "row 1: $(head -1 "$work/SCREEN01.TXT")"

@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "host/line_reader.h"
 #include "host/pending_file.h"
+#include "host/signal_cleanup.h"
 
 namespace console {
 
@@ -26,14 +28,6 @@ bool g_termios_saved = false;
 char g_reset[256];
 std::size_t g_reset_len = 0;
 volatile std::sig_atomic_t g_active = 0;
-
-// Every signal whose default action ends the process; the real-time ones
-// are added at run time.
-constexpr int kSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
-                            SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
-                            SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
-struct sigaction g_old_actions[NSIG];
-bool g_caught[NSIG];  // our handler is installed for this signal
 
 void AppendCap(const char* name) {
   char* cap = tigetstr(const_cast<char*>(name));
@@ -54,36 +48,8 @@ void EmergencyRestore() {
   if (g_termios_saved) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
 }
 
-void OnSignal(int sig) {
-  host::RemovePendingFile();
-  EmergencyRestore();  // a no-op before the terminal is taken over
-  sigaction(sig, &g_old_actions[sig], nullptr);
-  raise(sig);  // delivered with the old action once this handler returns
-}
-
-// A signal the program was started with ignored stays ignored, as its
-// parent asked: catching it would reset the terminal under a running program.
-void CatchSignals() {
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  auto take = [&](int sig) {
-    if (sigaction(sig, nullptr, &g_old_actions[sig]) != 0 || g_old_actions[sig].sa_handler == SIG_IGN) return;
-    g_caught[sig] = sigaction(sig, &action, nullptr) == 0;
-  };
-  for (int sig : kSignals) take(sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) take(sig);
-}
-
-void ReleaseSignals() {
-  for (int sig = 1; sig < NSIG; ++sig) {
-    if (g_caught[sig]) sigaction(sig, &g_old_actions[sig], nullptr);
-    g_caught[sig] = false;
-  }
-}
-
 void OnTerminate() {
-  host::RemovePendingFile();
+  host::RemovePendingFiles();
   EmergencyRestore();
   std::abort();
 }
@@ -95,14 +61,9 @@ TerminalGuard::TerminalGuard() {
     throw std::runtime_error("standard input and output must be a terminal");
   g_termios_saved = tcgetattr(STDIN_FILENO, &g_saved_termios) == 0;
   // Our handlers go in first: curses then keeps its own out of the way.
-  CatchSignals();
+  signals_ = std::make_unique<host::SignalCleanup>(EmergencyRestore);  // a no-op before the terminal is taken over
   std::set_terminate(OnTerminate);
-  try {
-    backend_ = std::make_unique<TerminalBackend>(stdout, stdin);
-  } catch (...) {
-    ReleaseSignals();
-    throw;
-  }
+  backend_ = std::make_unique<TerminalBackend>(stdout, stdin);
   g_reset_len = 0;
   for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) AppendCap(cap);
   g_active = 1;
@@ -110,7 +71,7 @@ TerminalGuard::TerminalGuard() {
 
 TerminalGuard::~TerminalGuard() {
   g_active = 0;
-  ReleaseSignals();
+  signals_.reset();
   backend_.reset();
 }
 
@@ -120,7 +81,7 @@ int RunInTerminal(const char* name, const std::function<int(Console&)>& program)
     Console con{guard.backend(), std::filesystem::current_path(), {}};
     return program(con);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", name, e.what());
+    std::fprintf(stderr, "%s: %s\n", name, host::Printable(e.what()).c_str());
     return 1;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "console/terminal/terminal_backend.h"
+#include "host/signal_cleanup.h"
 
 namespace console {
 
@@ -23,6 +24,7 @@ class TerminalGuard {
   Backend& backend() { return *backend_; }
 
  private:
+  std::unique_ptr<host::SignalCleanup> signals_;
   std::unique_ptr<TerminalBackend> backend_;
 };
 

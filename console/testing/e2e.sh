@@ -53,6 +53,16 @@ e2e_wait_for() {
   done
 }
 
+# e2e_wait_file FILE [SECONDS]: waits (10 s unless told) until FILE is there
+# and not empty.
+e2e_wait_file() {
+  local deadline=$((SECONDS + ${2:-10}))
+  until [ -s "$1" ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "no $(basename "$1")"
+    sleep 0.1
+  done
+}
+
 # e2e_expect_row ROW TEXT: the pane's row (from 1) is exactly TEXT, trailing blanks ignored.
 e2e_expect_row() {
   local got

@@ -55,4 +55,7 @@ refused "unknown option '-h'" -h
 refused "unexpected argument 'DATA'" DATA
 refused "option '--version' takes no value" --version=2
 for option in "${known[@]}"; do refused "unknown option '--bogus'" "$option" --bogus; done
+# A word of the line is shown as a file's field is, never sent to the terminal.
+refused "unknown option '--\\x1b[2J\\x07x'" $'--\e[2J\ax'
+LC_ALL=C grep -q '[[:cntrl:]]' <(tr -d '\n' <"$capture/err") && fail "$name: a control character on stderr"
 echo "ok"

@@ -38,7 +38,7 @@ void AskDeptCount(ProblemState& ps, Console& con) {
 void ComputeClosenessTotals(ProblemState& ps, Console& con) {
   // Computed also when the saved totals were loaded: the chart in hand may
   // be a new one or have new values, and the totals must belong to it.
-  SumClosenessTotals(ps);
+  SumClosenessTotals(ps, ps);
   if (ps.IterationMode) return;
   if (IsYes(ps.SaveInput)) SaveClosenessTotals(ps, con);
   PrintLine(con);
@@ -51,12 +51,12 @@ void ComputeClosenessTotals(ProblemState& ps, Console& con) {
   ClearScreen(con);
 }
 
-void SumClosenessTotals(ProblemState& ps) {
-  ps.ClosenessTotal = {};
+void SumClosenessTotals(const ProblemState& ps, PlantLayout& out) {
+  out.ClosenessTotal = {};
   for (int i = 1; i < ps.DeptCount; ++i) {
     for (int j = i + 1; j <= ps.DeptCount; ++j) {
-      ps.ClosenessTotal[i] = static_cast<int16>(ps.ClosenessTotal[i] + ps.RelValue[i][j]);
-      ps.ClosenessTotal[j] = static_cast<int16>(ps.ClosenessTotal[j] + ps.RelValue[i][j]);
+      out.ClosenessTotal[i] = static_cast<int16>(out.ClosenessTotal[i] + ps.RelValue[i][j]);
+      out.ClosenessTotal[j] = static_cast<int16>(out.ClosenessTotal[j] + ps.RelValue[i][j]);
     }
   }
 }

@@ -16,6 +16,6 @@ void ComputeClosenessTotals(ProblemState& ps, console::Console& con);
 
 /// ClosenessTotal (d): the sum of RelValue over the pairs that hold d, read
 /// from the upper triangle, in 16 bits.
-void SumClosenessTotals(ProblemState& ps);
+void SumClosenessTotals(const ProblemState& ps, PlantLayout& out);
 
 }  // namespace korvel

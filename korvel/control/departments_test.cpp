@@ -60,15 +60,15 @@ TEST(SumClosenessTotals, AddsTheUpperHalfOfEveryPairToBoth) {
   ProblemState ps = SavedPlant();
   ps.RelValue[4][3] = 100;  // never read
   ps.ClosenessTotal = {0, 9, 9, 9, 9, 9};
-  SumClosenessTotals(ps);
+  SumClosenessTotals(ps, ps);
   EXPECT_EQ(ps.ClosenessTotal, (Table<int16, 21>{0, 4, 8, 7, 5}));
   ps.DeptCount = 2;
   ps.RelValue[1][2] = 30000;
-  SumClosenessTotals(ps);
+  SumClosenessTotals(ps, ps);
   EXPECT_EQ(ps.ClosenessTotal[1], 30000);
   ps.DeptCount = 3;
   ps.RelValue[1][3] = 30000;
-  SumClosenessTotals(ps);
+  SumClosenessTotals(ps, ps);
   EXPECT_EQ(ps.ClosenessTotal[1], -5536);  // 60000 in 16 bits
 }
 

@@ -48,14 +48,14 @@ MenuOutcome ModifyLayout(ProblemState& ps, Console& con) {
 std::optional<MenuOutcome> LayOutDepartments(ProblemState& ps, Console& con) {
   for (;;) {
     for (;;) {
-      PlaceDepartments(ps);
+      PlaceDepartments(ps, ps);
       if (ShowNodalDiagram(ps, con)) break;
       FixDepartments(ps, con, FixedFrom::NodalDiagram);
     }
     if (!ps.IterationMode) {
       if (ps.FixedDepts) {
-        ClearForRebuild(ps);
-        ComputeNodalSize(ps);
+        ClearForRebuild(ps, ps);
+        ComputeNodalSize(ps, ps);
       } else {
         AskBlocks(ps, con);
       }
@@ -63,7 +63,7 @@ std::optional<MenuOutcome> LayOutDepartments(ProblemState& ps, Console& con) {
     const bool built = BuildLayout(ps, con);
     if (ps.IterationMode) {
       if (built) return MenuOutcome::ComputeDistances;
-      EndIteration(ps);
+      EndIteration(ps, ps);
       return std::nullopt;
     }
     if (!built) ChangeLayoutDimensions(ps, con);

@@ -48,14 +48,14 @@ DeptCentre FindCentre(const ProblemState& ps, int d) {
           FirstLongestRunMiddle(ps.GridCols, ps.GridRows, d, [&](int c, int r) { return grid[r][c]; })};
 }
 
-void DistancesFromCentres(ProblemState& ps, int16 side) {
+void DistancesFromCentres(const ProblemState& ps, PairDistances& out, int16 side) {
   const int n = ps.DeptCount;
   Table<DeptCentre, 22> centre{};
   for (int d = 1; d <= n; ++d) centre[d] = FindCentre(ps, d);
   for (int i = 1; i < n; ++i)
     for (int j = i + 1; j <= n; ++j) {
       const real32 blocks = std::fabs(centre[i].col - centre[j].col) + std::fabs(centre[i].row - centre[j].row);
-      ps.DistanceMatrix[i][j] = ps.DistanceMatrix[j][i] = ToInt16(static_cast<real32>(side) * blocks);
+      out.DistanceMatrix[i][j] = out.DistanceMatrix[j][i] = ToInt16(static_cast<real32>(side) * blocks);
     }
 }
 
@@ -69,7 +69,7 @@ void ComputeDistances(ProblemState& ps, Console& con) {
   const int col = CursorCol(con);
   ResetTextWindow(con);
   MoveCursor(con, row, col);
-  DistancesFromCentres(ps, ps.DistanceBlockSide);
+  DistancesFromCentres(ps, ps, ps.DistanceBlockSide);
   if (IsYes(ps.SaveInput)) SaveDistances(ps, con, kComputedDistanceFile);
 }
 

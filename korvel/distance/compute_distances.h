@@ -24,7 +24,7 @@ DeptCentre FindCentre(const ProblemState& ps, int d);
 
 /// DistanceMatrix of every pair, both orders: `side` feet times the distance
 /// between the centres, rounded to the nearest integer, halves to even.
-void DistancesFromCentres(ProblemState& ps, int16 side);
+void DistancesFromCentres(const ProblemState& ps, PairDistances& out, int16 side);
 
 /// Asks the side of a block (not while the iteration re-runs, which keeps
 /// the last answer of the run), computes the distances of the layout and

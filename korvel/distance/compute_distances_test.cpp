@@ -81,7 +81,7 @@ TEST(DistancesFromCentres, SideTimesTheCentreDistanceRoundedHalfToEven) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ProblemState ps = Layout(c.depts, c.grid);
-    DistancesFromCentres(ps, c.side);
+    DistancesFromCentres(ps, ps, c.side);
     std::vector<int> got;
     for (int i = 1; i < c.depts; ++i)
       for (int j = i + 1; j <= c.depts; ++j) {
@@ -94,7 +94,7 @@ TEST(DistancesFromCentres, SideTimesTheCentreDistanceRoundedHalfToEven) {
 
 TEST(DistancesFromCentres, OneDepartmentHasNoPairs) {
   ProblemState ps = Layout(1, {"11", "11"});
-  DistancesFromCentres(ps, 20);
+  DistancesFromCentres(ps, ps, 20);
   EXPECT_EQ(ps.DistanceMatrix, ProblemState{}.DistanceMatrix);
 }
 

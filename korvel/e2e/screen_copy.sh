@@ -16,11 +16,7 @@ cp "$layout"/DATA/* "$work/DATA/"
 # XML, and the pane still shows SCREEN, the rows it showed before.
 expect_copy() {
   local before=$1
-  local deadline=$((SECONDS + 10))
-  until [ -s "$work/$2.SVG" ]; do
-    [ $SECONDS -lt $deadline ] || e2e_fail "no $2.SVG"
-    sleep 0.1
-  done
+  e2e_wait_file "$work/$2.SVG"
   [ "$(sed 's/[[:space:]]*$//' <<<"$before")" = "$(cat "$work/$2.TXT")" ] ||
     e2e_fail "$2.TXT is not the screen: $(diff <(sed 's/[[:space:]]*$//' <<<"$before") "$work/$2.TXT")"
   [ "$(wc -l <"$work/$2.TXT")" = 25 ] || e2e_fail "$2.TXT does not hold 25 rows"

@@ -86,10 +86,10 @@ real32 CapitalRecoveryFactor(real32 interest, int life) {
   return static_cast<real32>(interest * growth / (growth - 1));
 }
 
-void SetTruckCosts(ProblemState& ps, int t, const TruckFigures& f) {
+void SetTruckCosts(HandlingFigures& out, int t, const TruckFigures& f) {
   const std::int32_t annual = AnnualFixedCost(f.InitialCost, f.Salvage, f.Interest, f.Life);
-  ps.TruckDailyOperating[t] = ToInt32(static_cast<double>(f.HourlyCost) * kHoursPerDay);
-  ps.TruckDailyFixed[t] = static_cast<real32>(annual * kHoursPerDay / kHoursPerYear);
+  out.TruckDailyOperating[t] = ToInt32(static_cast<double>(f.HourlyCost) * kHoursPerDay);
+  out.TruckDailyFixed[t] = static_cast<real32>(annual * kHoursPerDay / kHoursPerYear);
 }
 
 std::int32_t ConveyorDailyCostFor(const ProblemState& ps, real32 length, real32 cost_per_foot) {

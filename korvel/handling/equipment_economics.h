@@ -23,7 +23,7 @@ struct TruckFigures {
 real32 CapitalRecoveryFactor(real32 interest, int life);
 
 /// TruckDailyOperating and TruckDailyFixed of type t from its figures.
-void SetTruckCosts(ProblemState& ps, int t, const TruckFigures& figures);
+void SetTruckCosts(HandlingFigures& out, int t, const TruckFigures& figures);
 
 /// The daily total cost of a conveyor of `length` feet at `cost_per_foot`
 /// dollars, with the conveyor figures in force.

@@ -39,9 +39,9 @@ bool Walkable(const ProblemState& ps, int s, int t, bool again) {
 // One search over the smaller types: for each type, every whole number of
 // type-4 trucks its sets may free. Returns whether any set that was best
 // when found held a route that the search run again must leave out.
-bool SearchSmallerTypes(ProblemState& ps, const FleetSearch& fs, bool again) {
+bool SearchSmallerTypes(const ProblemState& ps, HandlingResults& out, const FleetSearch& fs, bool again) {
   const int routes = RouteTotal(ps.DeptCount);
-  for (int r = 1; r <= routes; ++r) ps.RouteTruckType[r] = kLargestTruck;
+  for (int r = 1; r <= routes; ++r) out.RouteTruckType[r] = kLargestTruck;
   real32 best = 0;
   bool leave_out = false;
   const real32 whole = std::floor(fs.a4);
@@ -55,8 +55,8 @@ bool SearchSmallerTypes(ProblemState& ps, const FleetSearch& fs, bool again) {
       std::vector<int> set;
       for (int s : fs.order[t]) {
         if (!Walkable(ps, s, t, again)) continue;
-        moved += ps.TruckUtil[kLargestTruck][s];
-        needed += ps.TruckUtil[t][s];
+        moved += out.TruckUtil[kLargestTruck][s];
+        needed += out.TruckUtil[t][s];
         extra += static_cast<real32>(fs.extra[t][s]);
         if (cap > moved) {
           set.push_back(s);
@@ -71,9 +71,9 @@ bool SearchSmallerTypes(ProblemState& ps, const FleetSearch& fs, bool again) {
             static_cast<real32>(host::RoundHalfEven(FixedCostSaving(ps, t, fs.a4, moved, needed) - extra));
         if (net > best) {
           best = net;
-          for (int r = 1; r <= routes; ++r) ps.RouteTruckType[r] = kLargestTruck;
+          for (int r = 1; r <= routes; ++r) out.RouteTruckType[r] = kLargestTruck;
           for (int r : set) {
-            ps.RouteTruckType[r] = static_cast<int16>(t);
+            out.RouteTruckType[r] = static_cast<int16>(t);
             leave_out = leave_out || ps.RequestedHandling[r] == kTruckRequested || ps.RouteTruckShortfall[r] >= t;
           }
         }
@@ -99,31 +99,31 @@ double FixedCostSaving(const ProblemState& ps, int t, real32 a4, double moved, r
   return host::RoundHalfEven((n4 - RoundUp(rem)) * df4 - RoundUp(needed) * dft);
 }
 
-void PlanFleetTypes(ProblemState& ps) {
+void PlanFleetTypes(const ProblemState& ps, HandlingResults& out) {
   const int routes = RouteTotal(ps.DeptCount);
   FleetSearch fs;
   for (int r = 1; r <= routes; ++r)
-    if (ps.RequestedHandling[r] != kConveyor) fs.a4 += ps.TruckUtil[kLargestTruck][r];
+    if (ps.RequestedHandling[r] != kConveyor) fs.a4 += out.TruckUtil[kLargestTruck][r];
 
   Table2<bool, kSmallerTypes, kMaxPairs> carries_nothing{};
   for (int t = kSmallerTypes; t >= 1; --t)
     for (int r = 1; r <= routes; ++r)
-      if (ps.TruckUtil[t][r] == 0) {
+      if (out.TruckUtil[t][r] == 0) {
         carries_nothing[t][r] = true;
-        ps.TruckUtil[t][r] = kNoShare;
+        out.TruckUtil[t][r] = kNoShare;
       }
   for (int t = kTruckTypes; t >= 1; --t)
     for (int r = 1; r <= routes; ++r)
-      ps.TruckRouteCost[t][r] = host::ToInt32(static_cast<real32>(ps.TruckDailyOperating[t]) * ps.TruckUtil[t][r]);
+      out.TruckRouteCost[t][r] = host::ToInt32(static_cast<real32>(ps.TruckDailyOperating[t]) * out.TruckUtil[t][r]);
 
   for (int t = kSmallerTypes; t >= 1; --t) {
     Table<std::int32_t, kMaxPairs> key{};
     for (int r = 1; r <= routes; ++r) {
-      fs.extra[t][r] = ps.TruckRouteCost[t][r] - ps.TruckRouteCost[kLargestTruck][r];
-      if (ps.TruckUtil[kLargestTruck][r] == 0 || carries_nothing[t][r]) {
+      fs.extra[t][r] = out.TruckRouteCost[t][r] - out.TruckRouteCost[kLargestTruck][r];
+      if (out.TruckUtil[kLargestTruck][r] == 0 || carries_nothing[t][r]) {
         key[r] = kUnusable;
       } else {
-        const double per_share = static_cast<double>(fs.extra[t][r]) / ps.TruckUtil[kLargestTruck][r];
+        const double per_share = static_cast<double>(fs.extra[t][r]) / out.TruckUtil[kLargestTruck][r];
         key[r] = per_share > 32000 ? kUnusable : host::ToInt32(per_share);
       }
     }
@@ -132,7 +132,7 @@ void PlanFleetTypes(ProblemState& ps) {
     ExchangeSort(fs.order[t], [&](int a, int b) { return key[a] > key[b]; });
   }
 
-  if (SearchSmallerTypes(ps, fs, false)) SearchSmallerTypes(ps, fs, true);
+  if (SearchSmallerTypes(ps, out, fs, false)) SearchSmallerTypes(ps, out, fs, true);
 }
 
 }  // namespace korvel

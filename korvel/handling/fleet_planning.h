@@ -18,6 +18,6 @@ double FixedCostSaving(const ProblemState& ps, int t, real32 a4, double moved, r
 /// the smaller type of the set with the best positive net saving. A set
 /// holding a truck-requested route or one too heavy for its type makes
 /// the search run again without such routes.
-void PlanFleetTypes(ProblemState& ps);
+void PlanFleetTypes(const ProblemState& ps, HandlingResults& out);
 
 }  // namespace korvel

@@ -53,7 +53,7 @@ ProblemState MixedFleetPlant() {
 
 TEST(PlanFleetTypes, ASmallerTypeWinsWhenTheTrucksItFreesCostMore) {
   ProblemState ps = MixedFleetPlant();
-  PlanFleetTypes(ps);
+  PlanFleetTypes(ps, ps);
   // Route 2 alone on type 3 leaves 2.0 of type-4 share, two trucks: one
   // type-4 truck (50) for one type-3 truck (10) saves 40. Routes 2, 3, 5 and
   // 4 would free two (100 - 2 * 10) but run 50 dearer: 30.
@@ -73,7 +73,7 @@ TEST(PlanFleetTypes, NoPositiveSavingKeepsTheLargestType) {
   ProblemState ps = FleetPlant(3, {{1.5f, 1.25f, 1.0f, 0.75f}, {1.0f, 0.75f, 0.625f, 0.5f}, {1.25f, 1.0f, 0.75f, 0.5f}},
                                {8, 10, 12, 20});
   ps.TruckDailyOperating = {0, 80, 88, 96, 104};
-  PlanFleetTypes(ps);
+  PlanFleetTypes(ps, ps);
   // Best tries: routes 2 and 1 on type 3 free a type-4 truck (20) for two
   // type-3 ones (24) and run 26 dearer; on type 2 they save 0 and run 46
   // dearer; route 1 alone on type 1 saves 20 - 16 and runs 42 dearer.
@@ -100,7 +100,7 @@ TEST(PlanFleetTypes, RoutesTheSmallerTypeMayNotTakeAreLeftOutOfASecondSearch) {
     ProblemState ps = MixedFleetPlant();
     ps.RequestedHandling[2] = c.request;
     ps.RouteTruckShortfall[2] = c.shortfall;
-    PlanFleetTypes(ps);
+    PlanFleetTypes(ps, ps);
     EXPECT_EQ(RouteTypes(ps, 6), c.types) << c.what;
   }
 }
@@ -108,12 +108,12 @@ TEST(PlanFleetTypes, RoutesTheSmallerTypeMayNotTakeAreLeftOutOfASecondSearch) {
 TEST(PlanFleetTypes, WithLessThanOneTruckTheSetMustTakeAllTheShare) {
   ProblemState ps = FleetPlant(3, {{0, 0, 0.25f, 0.25f}, {0, 0, 0.25f, 0.25f}, {0, 0, 0.5f, 0.5f}}, {6, 8, 10, 50});
   ProblemState without_conveyor = ps;
-  PlanFleetTypes(without_conveyor);
+  PlanFleetTypes(without_conveyor, without_conveyor);
   // Share 1.0, one truck: only a set of every route frees it, and that is never tried.
   EXPECT_EQ(RouteTypes(without_conveyor, 3), (std::vector<int>{4, 4, 4}));
 
   ps.RequestedHandling[3] = 8;
-  PlanFleetTypes(ps);
+  PlanFleetTypes(ps, ps);
   // Share 0.5: routes 1 and 2 take it all and one type-3 truck replaces the type-4 one.
   EXPECT_EQ(RouteTypes(ps, 3), (std::vector<int>{3, 3, 4}));
 }
@@ -132,7 +132,7 @@ TEST(PlanFleetTypes, RoutesStandInTheOrderOfTheirSortKeys) {
                                 {0, 0, 62.75f, 0.25f},
                                 {0, 0, 62.75f, 0.25f}},
                                {5000, 5000, 10, 50000});
-  PlanFleetTypes(ps);
+  PlanFleetTypes(ps, ps);
   EXPECT_EQ(RouteTypes(ps, 6), (std::vector<int>{4, 3, 3, 4, 4, 4}));
 }
 

@@ -14,14 +14,14 @@ namespace korvel {
 /// save trucks. When the saving outweighs the extra cost, lowers
 /// TotalHandlingCost by it and returns true; otherwise every switch is
 /// undone.
-bool SubstituteConveyors(ProblemState& ps, const TruckFleet& fleet);
+bool SubstituteConveyors(const ProblemState& ps, HandlingResults& out, const TruckFleet& fleet);
 
 /// Where the fleet planning left two truck types, moves the truck routes
 /// not on the larger type to it, or, while that costs no less than keeping
 /// the smaller type, some of them to their cheapest feasible conveyors
 /// instead. Keeps the result as TotalHandlingCost and returns true when
 /// the new total is no higher; otherwise undoes it.
-bool ConsolidateTruckTypes(ProblemState& ps);
+bool ConsolidateTruckTypes(const ProblemState& ps, HandlingResults& out);
 
 /// SubstituteConveyors, then ConsolidateTruckTypes; each revision kept is
 /// shown with its total and the route list unless silent.

@@ -30,13 +30,19 @@ struct Revision {
 };
 
 // Each plant recommended, then revised by `revise`; every route's cost is
-// that of its handling.
+// that of its handling. The revision gives the same when its results are
+// not the workspace it reads, so it reads what it writes from its results.
 template <typename Revise>
 void ExpectRevisions(const std::vector<Revision>& revisions, Revise revise) {
   for (const Revision& c : revisions) {
     ProblemState ps = c.plant;
-    const TruckFleet fleet = RecommendRoutes(ps);
-    EXPECT_EQ(revise(ps, fleet), c.kept) << c.what;
+    const TruckFleet fleet = RecommendRoutes(ps, ps);
+    const ProblemState view = ps;
+    HandlingResults apart = ps;
+    EXPECT_EQ(revise(view, apart, fleet), c.kept) << c.what;
+    EXPECT_EQ(revise(ps, ps, fleet), c.kept) << c.what;
+    EXPECT_EQ(apart.Recommendation, ps.Recommendation) << c.what;
+    EXPECT_EQ(apart.TotalHandlingCost, ps.TotalHandlingCost) << c.what;
     EXPECT_EQ(ps.Recommendation, c.handling) << c.what;
     EXPECT_EQ(ps.TotalHandlingCost, c.total) << c.what;
     for (int r = 1; r <= ps.DeptCount * (ps.DeptCount - 1) / 2; ++r) {
@@ -74,6 +80,19 @@ ProblemState TypeThreePlant(real32 fixed3) {
   return ps;
 }
 
+// Four routes on type-4 trucks: shares 11/8, 1/4, 5/4 and 1/8 (3 trucks,
+// running 100, 25, 125 and 6) with conveyors at 200, 28, 129 and 11.
+ProblemState FourRoutePlant() {
+  ProblemState ps;
+  ps.DeptCount = 4;
+  ps.RouteTruckType = {0, 4, 4, 4, 4, 4, 4};
+  ps.TruckRouteCost[4] = {0, 100, 25, 125, 6, 0, 0};
+  ps.TruckUtil[4] = {0, 1.375f, 0.25f, 1.25f, 0.125f, 0, 0};
+  ps.ConveyorDailyCost = {0, 200, 28, 129, 11, 0, 0};
+  ps.TruckDailyFixed = {0, 6, 8, 10, kFixed4};
+  return ps;
+}
+
 TEST(SubstituteConveyors, ConveyorsThatTogetherSaveATruckAreKept) {
   ExpectRevisions(
       {
@@ -85,16 +104,22 @@ TEST(SubstituteConveyors, ConveyorsThatTogetherSaveATruckAreKept) {
           {"the only truck", TypeThreePlant(10), true, {0, 8, 8, -1}, 85 - 1},
           // The differences add up to more than the truck's 8.5: both go back.
           {"the only truck, dearer", TypeThreePlant(8.5f), false, {0, 3, 3, -1}, 83.5f},
+          // Route 2 (+3) frees nothing and waits; route 3 (+4) takes the share
+          // past a whole truck, which carries route 2; route 4 (+5), last,
+          // frees nothing and goes back alone: one truck for 7.
+          {"a whole truck carries the waiting switch", FourRoutePlant(), true, {0, 4, 8, 8, 4, -1, -1}, 293.5f - 5.5f},
       },
-      [](ProblemState& ps, const TruckFleet& fleet) { return SubstituteConveyors(ps, fleet); });
+      [](const ProblemState& ps, HandlingResults& out, const TruckFleet& fleet) {
+        return SubstituteConveyors(ps, out, fleet);
+      });
 }
 
 TEST(SubstituteConveyors, ACandidateThatFreesNoTruckGoesBack) {
   ProblemState ps = TypeFourPlant(200, 20);
   ps.TruckUtil[4] = {0, 1.0f, 1.25f, 0.25f};  // 2.5 trucks; route 3 alone leaves 2.25
-  const TruckFleet fleet = RecommendRoutes(ps);
+  const TruckFleet fleet = RecommendRoutes(ps, ps);
   const ProblemState before = ps;
-  EXPECT_FALSE(SubstituteConveyors(ps, fleet));
+  EXPECT_FALSE(SubstituteConveyors(ps, ps, fleet));
   EXPECT_EQ(ps.Recommendation, before.Recommendation);
   EXPECT_EQ(ps.RecommendedCost, before.RecommendedCost);
   EXPECT_EQ(ps.TotalHandlingCost, before.TotalHandlingCost);
@@ -110,9 +135,9 @@ TEST(SubstituteConveyors, TheSavingsOfTheTypesAddUp) {
   ps.TruckUtil[4] = {0, 0, 0, 1.0f, 0.125f, 0.125f, 0};
   ps.ConveyorDailyCost = {0, 54, 30, 200, 16, 17, 0};
   ps.TruckDailyFixed = {0, 6, 8, 10, kFixed4};
-  const TruckFleet fleet = RecommendRoutes(ps);
+  const TruckFleet fleet = RecommendRoutes(ps, ps);
   EXPECT_EQ(ps.TotalHandlingCost, 75 + 126 + 10 + 2 * kFixed4);
-  EXPECT_TRUE(SubstituteConveyors(ps, fleet));
+  EXPECT_TRUE(SubstituteConveyors(ps, ps, fleet));
   EXPECT_EQ(ps.Recommendation, (Table<int16, kMaxPairs>{0, 8, 8, 4, 8, 8, -1}));
   EXPECT_EQ(ps.TotalHandlingCost, 75 + 126 + 10 + 2 * kFixed4 - 1 - 5.5f);
 }
@@ -158,7 +183,7 @@ TEST(ConsolidateTruckTypes, TheSmallerTypesRoutesGoToTheLargerTypeOrToConveyors)
           // Route 3 on its conveyor at 60: 240 against 212.5.
           {"a dearer total", TwoTypePlant(0.5f, 40, 60, 70, 35), false, {0, 4, 4, 3, 3, 8, -1}, 212.5f},
       },
-      [](ProblemState& ps, const TruckFleet&) { return ConsolidateTruckTypes(ps); });
+      [](const ProblemState& ps, HandlingResults& out, const TruckFleet&) { return ConsolidateTruckTypes(ps, out); });
 }
 
 TEST(ConsolidateTruckTypes, TheTypesCanRiseWithoutFallingOrNotDifferAtAll) {
@@ -173,15 +198,15 @@ TEST(ConsolidateTruckTypes, TheTypesCanRiseWithoutFallingOrNotDifferAtAll) {
   rising.ConveyorDailyCost = {0, 60, 70, 100, 90, 40, 0};
   rising.RequestedHandling = {0, 0, 0, 0, 0, 8, 0};
   rising.TruckDailyFixed = {0, 6, 8, 10, kFixed4};
-  RecommendRoutes(rising);
-  EXPECT_TRUE(ConsolidateTruckTypes(rising));
+  RecommendRoutes(rising, rising);
+  EXPECT_TRUE(ConsolidateTruckTypes(rising, rising));
   EXPECT_EQ(rising.Recommendation, (Table<int16, kMaxPairs>{0, 4, 4, 4, 4, 8, -1}));
   EXPECT_EQ(rising.TotalHandlingCost, 153.5f);
 
   ProblemState one_type = TypeFourPlant();
-  RecommendRoutes(one_type);
+  RecommendRoutes(one_type, one_type);
   const ProblemState before = one_type;
-  EXPECT_FALSE(ConsolidateTruckTypes(one_type));
+  EXPECT_FALSE(ConsolidateTruckTypes(one_type, one_type));
   EXPECT_EQ(one_type.Recommendation, before.Recommendation);
   EXPECT_EQ(one_type.TotalHandlingCost, before.TotalHandlingCost);
 }
@@ -190,7 +215,7 @@ TEST(ReviseFleet, EachRevisionKeptShowsItsTotalAndTheRouteList) {
   {
     Rig rig("\r");
     ProblemState ps = TypeFourPlant();
-    const TruckFleet fleet = RecommendRoutes(ps);
+    const TruckFleet fleet = RecommendRoutes(ps, ps);
     ASSERT_TRUE(rig.Run([&] { ReviseFleet(ps, rig.con, fleet); }));
     const std::string expected =
         "Revised TOTAL MH COST = $   146\n"
@@ -207,7 +232,7 @@ TEST(ReviseFleet, EachRevisionKeptShowsItsTotalAndTheRouteList) {
   {
     Rig rig("\r");
     ProblemState ps = TwoTypePlant(0.125f, 13, 60, 70, 10);
-    const TruckFleet fleet = RecommendRoutes(ps);
+    const TruckFleet fleet = RecommendRoutes(ps, ps);
     EXPECT_FALSE(rig.Run([&] { ReviseFleet(ps, rig.con, fleet); }));  // waits at the end
     const std::string expected =
         "Revised TOTAL MH COST = $   154\n"
@@ -232,7 +257,7 @@ TEST(ReviseFleet, ASilentReRunRevisesWithoutShowing) {
   ProblemState ps = TypeFourPlant();
   ps.IterationMode = true;
   ps.ShowIterations = false;
-  const TruckFleet fleet = RecommendRoutes(ps);
+  const TruckFleet fleet = RecommendRoutes(ps, ps);
   ASSERT_TRUE(rig.Run([&] { ReviseFleet(ps, rig.con, fleet); }));
   EXPECT_EQ(ps.TotalHandlingCost, 145.5f);
   EXPECT_EQ(ScreenText(rig.Final()), std::string(25, '\n'));

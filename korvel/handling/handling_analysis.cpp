@@ -13,10 +13,10 @@ void RunHandlingAnalysis(ProblemState& ps, console::Console& con) {
   ClearHandlingResults(ps);
   DesignConveyors(ps, con);
   AnalyseTrucks(ps, con);
-  PlanFleetTypes(ps);
+  PlanFleetTypes(ps, ps);
   const TruckFleet fleet = RecommendHandling(ps, con);
   ReviseFleet(ps, con, fleet);
-  RecordPassCost(ps);
+  RecordPassCost(ps, ps);
   HandlingChartIteration(ps, con);
 }
 

@@ -19,17 +19,17 @@ constexpr char kCodeLetters[] = "AEIOU";
 
 }  // namespace
 
-void ShareFixedCosts(ProblemState& ps) {
+void ShareFixedCosts(const ProblemState& ps, HandlingResults& out) {
   const int routes = RouteTotal(ps.DeptCount);
   Table<real32, kTruckTypes> util{};
   for (int r = 1; r <= routes; ++r)
-    if (IsTruckType(ps.Recommendation[r])) util[ps.RouteTruckType[r]] += ps.TruckUtil[ps.RouteTruckType[r]][r];
+    if (IsTruckType(out.Recommendation[r])) util[out.RouteTruckType[r]] += out.TruckUtil[out.RouteTruckType[r]][r];
   for (int r = 1; r <= routes; ++r) {
-    const int t = ps.RouteTruckType[r];
-    if (!IsTruckType(ps.Recommendation[r]) || util[t] <= 0) continue;
+    const int t = out.RouteTruckType[r];
+    if (!IsTruckType(out.Recommendation[r]) || util[t] <= 0) continue;
     const auto trucks = static_cast<real32>(RoundUp(util[t]));
-    ps.RecommendedCost[r] = ToInt32(static_cast<real32>(ps.RecommendedCost[r]) +
-                                    ps.TruckUtil[t][r] / util[t] * trucks * ps.TruckDailyFixed[t]);
+    out.RecommendedCost[r] = ToInt32(static_cast<real32>(out.RecommendedCost[r]) +
+                                     out.TruckUtil[t][r] / util[t] * trucks * ps.TruckDailyFixed[t]);
   }
 }
 
@@ -42,29 +42,29 @@ void AskHandlingPct(ProblemState& ps, Console& con) {
   AskCodeShares(ps.HandlingPct, con);
 }
 
-void AssignHandlingCodes(ProblemState& ps) {
-  ps.ChartsMade = Wrap16(ps.ChartsMade + 1);
+void AssignHandlingCodes(const ProblemState& ps, IterationMarks& marks, HandlingResults& out) {
+  marks.ChartsMade = Wrap16(marks.ChartsMade + 1);
   const std::vector<Route> routes = Routes(ps.DeptCount);
   if (routes.empty()) return;
   const auto [lo, hi] = std::minmax_element(routes.begin(), routes.end(), [&](const Route& a, const Route& b) {
-    return ps.RecommendedCost[a.r] < ps.RecommendedCost[b.r];
+    return out.RecommendedCost[a.r] < out.RecommendedCost[b.r];
   });
-  const std::int32_t smallest = ps.RecommendedCost[lo->r], largest = ps.RecommendedCost[hi->r];
+  const std::int32_t smallest = out.RecommendedCost[lo->r], largest = out.RecommendedCost[hi->r];
   const auto range = static_cast<real32>(largest - smallest);
   // The run's first chart bands the costs upwards from the smallest and
   // gives the cheapest routes A; every later one bands down from the largest.
-  const bool first = ps.ChartsMade == 1;
+  const bool first = marks.ChartsMade == 1;
   std::array<real32, 5> threshold{};
   real32 t = static_cast<real32>(first ? smallest : largest);
   for (int k = 0; k < 5; ++k) {
-    t = first ? t + ps.HandlingPct[k] * range : t - ps.HandlingPct[k] * range;
+    t = first ? t + out.HandlingPct[k] * range : t - out.HandlingPct[k] * range;
     threshold[k] = t;
   }
   for (const Route& route : routes) {
-    const auto cost = static_cast<real32>(ps.RecommendedCost[route.r]);
+    const auto cost = static_cast<real32>(out.RecommendedCost[route.r]);
     int code = 0;
     while (code < 4 && (first ? cost >= threshold[code] : cost <= threshold[code])) ++code;
-    ps.HandlingRelCode[route.i][route.j] = ps.HandlingRelCode[route.j][route.i] = std::string(1, kCodeLetters[code]);
+    out.HandlingRelCode[route.i][route.j] = out.HandlingRelCode[route.j][route.i] = std::string(1, kCodeLetters[code]);
   }
 }
 

@@ -9,7 +9,7 @@ namespace korvel {
 
 /// Adds to the RecommendedCost of every truck route its share of the fixed
 /// cost of its RouteTruckType's trucks, in proportion to its TruckUtil.
-void ShareFixedCosts(ProblemState& ps);
+void ShareFixedCosts(const ProblemState& ps, HandlingResults& out);
 
 /// The shares of the cost range for A, E, I, O and U into HandlingPct: the
 /// defaults, or five typed ones.
@@ -19,7 +19,7 @@ void AskHandlingPct(ProblemState& ps, console::Console& con);
 /// HandlingRelCode (both halves) by the band its RecommendedCost falls in:
 /// the run's first chart gives the cheapest routes A, every later chart
 /// the dearest.
-void AssignHandlingCodes(ProblemState& ps);
+void AssignHandlingCodes(const ProblemState& ps, IterationMarks& marks, HandlingResults& out);
 
 /// Draws HandlingRelCode, "S" on the diagonal, and waits for Enter.
 void ShowHandlingChart(ProblemState& ps, console::Console& con);

@@ -28,14 +28,14 @@ TEST(ShareFixedCosts, EachTruckRouteTakesItsShareOfItsFleetsFixedCost) {
   ps.TruckUtil[4] = {0, 0.5f, 0.25f, 0.125f, 0, 0, 0.25f};
   ps.TruckUtil[3] = {0, 0, 0, 0.5f, 0, 0, 0};
   ps.TruckDailyFixed = {0, 6, 8, 10, 13};
-  ShareFixedCosts(ps);
+  ShareFixedCosts(ps, ps);
   // Type 4: a share of 1.0, one truck at 13: route 1 takes 6.5 (56.5 to the
   // even 56), routes 2 and 6 3.25. Route 3 counts with type 3: all of its truck.
   EXPECT_EQ(ps.RecommendedCost, (Table<std::int32_t, kMaxPairs>{0, 56, 28, 23, 45, 0, 28}));
 
   ps.TruckUtil[4][6] = 0.75f;  // 1.5 type-4 trucks: two
   ps.RecommendedCost = {0, 50, 25, 13, 45, 0, 25};
-  ShareFixedCosts(ps);
+  ShareFixedCosts(ps, ps);
   EXPECT_EQ(ps.RecommendedCost[1], 50 + 9);   // .5 / 1.5 * 2 * 13 = 8.67
   EXPECT_EQ(ps.RecommendedCost[6], 25 + 13);  // .75 / 1.5 * 2 * 13
 }
@@ -75,7 +75,7 @@ TEST(AssignHandlingCodes, TheFirstChartGivesTheCheapestRoutesATheLaterOnesTheDea
   for (const Case& c : cases) {
     ProblemState ps = TenRoutes(costs);
     ps.ChartsMade = c.charts_before;
-    AssignHandlingCodes(ps);
+    AssignHandlingCodes(ps, ps, ps);
     EXPECT_EQ(Codes(ps), c.codes) << c.charts_before;
     EXPECT_EQ(ps.ChartsMade, c.charts_before + 1);
   }
@@ -85,7 +85,7 @@ TEST(AssignHandlingCodes, EqualCostsAreAllU) {
   for (int16 charts_before : {0, 1}) {
     ProblemState ps = TenRoutes(std::vector<std::int32_t>(10, 40));
     ps.ChartsMade = charts_before;
-    AssignHandlingCodes(ps);
+    AssignHandlingCodes(ps, ps, ps);
     EXPECT_EQ(Codes(ps), "UUUUUUUUUU") << charts_before;
   }
 }
@@ -94,7 +94,7 @@ TEST(AssignHandlingCodes, OwnSharesMoveTheBands) {
   ProblemState ps = TenRoutes({100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
   ps.ChartsMade = 1;
   ps.HandlingPct = {0.5f, 0, 0, 0.25f, 0};  // A above 55, O above 32.5
-  AssignHandlingCodes(ps);
+  AssignHandlingCodes(ps, ps, ps);
   EXPECT_EQ(Codes(ps), "AAAAAOOUUU");
 }
 

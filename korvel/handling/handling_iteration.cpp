@@ -124,38 +124,38 @@ void ShowCycle(const ProblemState& ps, Console& con, int start) {
 
 }  // namespace
 
-bool AdoptHandlingChart(ProblemState& ps) {
+bool AdoptHandlingChart(const ProblemState& ps, RelationshipChart& out) {
   bool differ = false;
   for (const Route& route : Routes(ps.DeptCount)) {
     const std::string& code = ps.HandlingRelCode[route.i][route.j];
-    differ = differ || TrimBlanks(ps.RelCode[route.i][route.j]) != TrimBlanks(code);
-    ps.RelCode[route.i][route.j] = ps.RelCode[route.j][route.i] = code;
+    differ = differ || TrimBlanks(out.RelCode[route.i][route.j]) != TrimBlanks(code);
+    out.RelCode[route.i][route.j] = out.RelCode[route.j][route.i] = code;
   }
-  if (differ) RelValuesFromCodes(ps);
+  if (differ) RelValuesFromCodes(ps, out);
   return differ;
 }
 
-std::optional<int> FindCycleStart(ProblemState& ps) {
-  const int pass = ++ps.PassNumber;
+std::optional<int> FindCycleStart(const ProblemState& ps, IterationMarks& marks, HandlingResults& out) {
+  const int pass = ++marks.PassNumber;
   if (pass < 2) return std::nullopt;
   // The current total is already in slot pass - 1; the earlier passes'
   // totals stand before it.
-  const std::int32_t total = ToInt32(ps.TotalHandlingCost);
+  const std::int32_t total = ToInt32(out.TotalHandlingCost);
   bool found = false;
-  for (int slot = 1; slot <= pass - 2; ++slot) found = found || ps.CostHistory[slot] == total;
-  auto& diagram = ps.NodalHistory[pass];
+  for (int slot = 1; slot <= pass - 2; ++slot) found = found || out.CostHistory[slot] == total;
+  auto& diagram = out.NodalHistory[pass];
   for (int i = 0; i < static_cast<int>(diagram.size()); ++i)
     for (int j = 0; j < static_cast<int>(diagram[i].size()); ++j) diagram[i][j] = ps.NodalCopy[i][j];
   if (!found) return std::nullopt;
   for (int k = 2; k <= pass; ++k)
-    if (ps.NodalHistory[k - 1] == diagram) return k - 2;
+    if (out.NodalHistory[k - 1] == diagram) return k - 2;
   return std::nullopt;
 }
 
-void EndIteration(ProblemState& ps) {
-  ps.IterationsLeft = 0;
-  ps.IterationMode = false;
-  ps.IterationConverged = true;
+void EndIteration(IterationMarks& marks, HandlingResults& out) {
+  out.IterationsLeft = 0;
+  marks.IterationMode = false;
+  marks.IterationConverged = true;
 }
 
 void HandlingChartIteration(ProblemState& ps, Console& con) {
@@ -165,19 +165,19 @@ void HandlingChartIteration(ProblemState& ps, Console& con) {
     ps.NodalHistory = {};
     ps.ScoreHistory = {};
   }
-  ShareFixedCosts(ps);
+  ShareFixedCosts(ps, ps);
   if (with_user) AskHandlingPct(ps, con);
-  AssignHandlingCodes(ps);
+  AssignHandlingCodes(ps, ps, ps);
   if (with_user) {
     ShowHandlingChart(ps, con);
     if (!AskStartIteration(ps, con)) {
-      EndIteration(ps);
+      EndIteration(ps, ps);
       SetColour(con, White, Black);
       return;
     }
   }
 
-  if (AdoptHandlingChart(ps)) {
+  if (AdoptHandlingChart(ps, ps)) {
     ps.IterationConverged = false;
     ps.IterationMode = ps.IterationsLeft > 0;
   } else {
@@ -188,7 +188,7 @@ void HandlingChartIteration(ProblemState& ps, Console& con) {
 
   // A pass numbered kLastPass has no history slot for the diagram it leaves.
   std::optional<int> start;
-  if (ps.PassNumber < kLastPass) start = FindCycleStart(ps);
+  if (ps.PassNumber < kLastPass) start = FindCycleStart(ps, ps, ps);
   if (ps.ShowIterations && ps.PassNumber > 1) {
     PrintLine(con);
     PrintLine(con, "End of iteration #" + Num(ps.PassNumber - 1));
@@ -203,7 +203,7 @@ void HandlingChartIteration(ProblemState& ps, Console& con) {
   }
   // The next pass would need a history slot beyond the last.
   if (ps.PassNumber >= kLastPass) ps.IterationsLeft = 0;
-  if (ps.IterationsLeft <= 0) EndIteration(ps);
+  if (ps.IterationsLeft <= 0) EndIteration(ps, ps);
   SetColour(con, White, Black);
 }
 

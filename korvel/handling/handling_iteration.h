@@ -23,17 +23,17 @@ void HandlingChartIteration(ProblemState& ps, console::Console& con);
 
 /// Ends the iteration as if its budget were used up: no iterations left,
 /// IterationMode off, IterationConverged on.
-void EndIteration(ProblemState& ps);
+void EndIteration(IterationMarks& marks, HandlingResults& out);
 
 /// Replaces RelCode (both halves of every pair) by HandlingRelCode and
 /// returns whether any pair had another code. When one had, RelValue is
 /// made anew from the codes.
-bool AdoptHandlingChart(ProblemState& ps);
+bool AdoptHandlingChart(const ProblemState& ps, RelationshipChart& out);
 
 /// Raises PassNumber and, from the second pass on, keeps the nodal diagram
 /// in NodalHistory; when the run's total matches an earlier pass's, returns
 /// that earlier start (start = k - 2 for the first slot k - 1 holding the
 /// same diagram), if any.
-std::optional<int> FindCycleStart(ProblemState& ps);
+std::optional<int> FindCycleStart(const ProblemState& ps, IterationMarks& marks, HandlingResults& out);
 
 }  // namespace korvel

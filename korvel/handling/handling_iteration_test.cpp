@@ -44,7 +44,7 @@ ProblemState IterationPlant() {
   ps.CodeValues = kDefaultCodeValues;
   ps.HandlingPct = kDefaultCodePercent;
   SetChart(ps.RelCode, "III");
-  RelValuesFromCodes(ps);
+  RelValuesFromCodes(ps, ps);
   ps.NodalSize = 2;
   ps.NodalCopy[1] = {0, 1, 2};
   ps.NodalCopy[2] = {0, 3, 0};
@@ -274,13 +274,13 @@ TEST(FindCycleStart, AnEarlierPassWithTheSameTotalAndDiagram) {
     }
     for (int i = 0; i <= 10; ++i)
       for (int j = 0; j <= 10; ++j) ps.NodalCopy[i][j] = current[i][j];
-    EXPECT_EQ(FindCycleStart(ps), c.start) << c.what;
+    EXPECT_EQ(FindCycleStart(ps, ps, ps), c.start) << c.what;
     EXPECT_EQ(ps.PassNumber, c.pass_before + 1) << c.what;
     EXPECT_EQ(ps.NodalHistory[ps.PassNumber], current) << c.what;
   }
 
   ProblemState first;  // the run's first diagram shown: no history yet
-  EXPECT_EQ(FindCycleStart(first), std::nullopt);
+  EXPECT_EQ(FindCycleStart(first, first, first), std::nullopt);
   EXPECT_EQ(first.PassNumber, 1);
   EXPECT_EQ(first.NodalHistory[1], (Table2<int16, 10, 10>{}));
 }
@@ -296,7 +296,7 @@ TEST(AdoptHandlingChart, ReplacesTheChartAndTellsWhetherItDiffered) {
     SetChart(ps.RelCode, c.production);
     SetChart(ps.HandlingRelCode, "AIU");
     ps.RelValue[1][2] = ps.RelValue[2][1] = 99;
-    EXPECT_EQ(AdoptHandlingChart(ps), c.differ) << c.production;
+    EXPECT_EQ(AdoptHandlingChart(ps, ps), c.differ) << c.production;
     EXPECT_EQ(Codes(ps.RelCode), "AIU");
     EXPECT_EQ(ps.RelCode[3][2], "U");
     EXPECT_EQ(ps.RelValue[2][1], c.differ ? 4 : 99) << c.production;

@@ -67,10 +67,10 @@ void ShowEditorHelp(Console& con) {
 }
 
 // RequestedHandling of every route from the chart: a conveyor for "C", a truck for "T".
-void RequestsFromChart(ProblemState& ps) {
+void RequestsFromChart(const ProblemState& ps, RunMarks& out) {
   for (const Route& route : Routes(ps.DeptCount)) {
-    const std::string& mark = ps.MhAssignment[route.i][route.j];
-    ps.RequestedHandling[route.r] = mark == "C" ? kConveyor : mark == "T" ? kTruckRequested : int16{0};
+    const std::string& mark = out.MhAssignment[route.i][route.j];
+    out.RequestedHandling[route.r] = mark == "C" ? kConveyor : mark == "T" ? kTruckRequested : kNoRequest;
   }
 }
 
@@ -82,7 +82,7 @@ void AssignHandlingByCursor(ProblemState& ps, Console& con) {
   DrawRequestChart(ps, con);
   ShowEditorHelp(con);
   EditChartCells(ps.MhAssignment, ps.DeptCount, "tc", con);  // the letters take no Shift
-  RequestsFromChart(ps);
+  RequestsFromChart(ps, ps);
 }
 
 }  // namespace korvel

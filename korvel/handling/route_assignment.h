@@ -18,7 +18,7 @@ struct TruckFleet {
 /// Recommendation and RecommendedCost of every route, and
 /// TotalHandlingCost: the conveyors, the trucks' running costs and the
 /// fixed cost of the trucks each type needs. Returns the booked fleet.
-TruckFleet RecommendRoutes(ProblemState& ps);
+TruckFleet RecommendRoutes(const ProblemState& ps, HandlingResults& out);
 
 /// RecommendRoutes, shown with the route list and the total unless
 /// silent. Returns the booked fleet.
@@ -27,6 +27,6 @@ TruckFleet RecommendHandling(ProblemState& ps, console::Console& con);
 /// Records the run's total for the iteration: the first pass's as
 /// FirstTotal, a later pass's in CostHistory beside the first. A run with
 /// the user starts the history empty.
-void RecordPassCost(ProblemState& ps);
+void RecordPassCost(IterationMarks& marks, HandlingResults& out);
 
 }  // namespace korvel

@@ -46,7 +46,7 @@ TEST(RecommendRoutes, TheRequestOrTheCheaperHandlingOfEachRoute) {
     ps.RequestedHandling[1] = c.request;
     ps.Recommendation[1] = 99;
     ps.RecommendedCost[1] = 99;
-    RecommendRoutes(ps);
+    RecommendRoutes(ps, ps);
     EXPECT_EQ(ps.Recommendation[1], c.handling) << c.what;
     EXPECT_EQ(ps.RecommendedCost[1], c.cost) << c.what;
   }
@@ -70,7 +70,7 @@ ProblemState SixRoutes() {
 
 TEST(RecommendRoutes, TheTotalAddsTheFixedCostOfTheTrucksEachTypeNeeds) {
   ProblemState ps = SixRoutes();
-  const TruckFleet fleet = RecommendRoutes(ps);
+  const TruckFleet fleet = RecommendRoutes(ps, ps);
   EXPECT_EQ(ps.Recommendation, (Table<int16, kMaxPairs>{0, 4, 3, 8, 8, 4, -1}));
   EXPECT_EQ(ps.RecommendedCost, (Table<std::int32_t, kMaxPairs>{0, 50, 25, 20, kNoConveyor, 60, 0}));
   EXPECT_EQ(fleet.Routes, (Table<int, kTruckTypes>{0, 0, 0, 1, 2}));
@@ -136,8 +136,8 @@ TEST(RecordPassCost, TheFirstPassKeepsItsTotalAndLaterPassesRecordTheirs) {
     ProblemState ps = TwoRoutes();
     ps.PassNumber = 1;
     ps.CostHistory[5] = 9;
-    RecommendRoutes(ps);
-    RecordPassCost(ps);
+    RecommendRoutes(ps, ps);
+    RecordPassCost(ps, ps);
     EXPECT_EQ(ps.TotalHandlingCost, 107.5f);
     EXPECT_EQ(ps.FirstTotal, 107.5f);
     EXPECT_EQ(ps.CostHistory, (Table<std::int32_t, 100>{}));
@@ -150,8 +150,8 @@ TEST(RecordPassCost, TheFirstPassKeepsItsTotalAndLaterPassesRecordTheirs) {
     ps.PassNumber = 3;
     ps.FirstTotal = 45.5f;
     ps.CostHistory[2] = 7;
-    RecommendRoutes(ps);
-    RecordPassCost(ps);
+    RecommendRoutes(ps, ps);
+    RecordPassCost(ps, ps);
     EXPECT_EQ(ps.CostHistory[1], 46);
     EXPECT_EQ(ps.CostHistory[2], 7);
     EXPECT_EQ(ps.CostHistory[3], 108);

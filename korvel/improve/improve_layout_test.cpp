@@ -30,7 +30,7 @@ TEST(ImproveLayout, NeverWorseTheSameEveryTimeAndScoredAsScoreLayout) {
     SCOPED_TRACE(recipe.seed);
     std::optional<ProblemState> plant = fixtures::GeneratedPlant(recipe);
     ASSERT_TRUE(plant.has_value());
-    ScoreLayout(*plant);
+    ScoreLayout(*plant, *plant);
     const int16 start = plant->LayoutScore;
     const std::vector<fixtures::DepartmentShape> shapes = fixtures::Shapes(*plant);
     ProblemState once = *plant, twice = *plant;
@@ -50,7 +50,7 @@ TEST(ImproveLayout, NeverWorseTheSameEveryTimeAndScoredAsScoreLayout) {
     EXPECT_EQ(once.NodalCopy, plant->NodalCopy);
     EXPECT_EQ(once.GridRows, plant->GridRows);
     EXPECT_EQ(once.GridCols, plant->GridCols);
-    ScoreLayout(once);
+    ScoreLayout(once, once);
     EXPECT_EQ(once.LayoutScore, first.score);
     const std::vector<fixtures::DepartmentShape> now = fixtures::Shapes(once);
     for (int d = 1; d <= once.DeptCount; ++d) {
@@ -92,7 +92,7 @@ TEST(ImproveLayout, DrivesXPairsApart) {
   ProblemState ps = fixtures::Problem({"AX", "U"}, {3, 4, -1}, {2, 2, 2});
   DrawGrid(ps, {"3311", "22..", "....", "...."});
   const Improvement result = ImproveLayout(ps, Steps(20000));
-  ScoreLayout(ps);
+  ScoreLayout(ps, ps);
   EXPECT_EQ(ps.BlockGap[1][2], 0);
   EXPECT_EQ(ps.BlockGap[1][3], 3);
   EXPECT_EQ(result.score, -3);

@@ -56,7 +56,7 @@ void ExpectKeepsTheRules(const WorkingLayout& w, ProblemState& ps,
     EXPECT_LE(now[d].perimeter, std::max(5 * LeastPerimeter(ps.BlockCount[d]) / 4, start[d].perimeter));
     EXPECT_EQ(now[d].perimeter, w.perimeter[d]);
   }
-  ScoreLayout(ps);
+  ScoreLayout(ps, ps);
   EXPECT_EQ(ShownScore(w), ps.LayoutScore);
   for (int d1 = 1; d1 < ps.DeptCount; ++d1)
     for (int d2 = d1 + 1; d2 <= ps.DeptCount; ++d2) EXPECT_EQ(w.gap[w.Pair(d1, d2)], ps.BlockGap[d1][d2]);

@@ -59,7 +59,7 @@ TEST(MakeWorkingLayout, StartsFromTheGapsAndScoreOfScoreLayout) {
   for (ProblemState& ps : layouts) {
     const std::optional<WorkingLayout> w = MakeWorkingLayout(ps);
     ASSERT_TRUE(w.has_value());
-    ScoreLayout(ps);
+    ScoreLayout(ps, ps);
     EXPECT_EQ(ShownScore(*w), ps.LayoutScore);
     for (int d1 = 1; d1 < ps.DeptCount; ++d1)
       for (int d2 = d1 + 1; d2 <= ps.DeptCount; ++d2) {

@@ -15,7 +15,7 @@ enum Side : int16 { Above = 1, Left, Right, Below };
 /// Lays every department's blocks inside the frame GridRows × GridCols,
 /// starting again from the sweep path after each failed attempt. True when
 /// laid (not yet trimmed); false when every start failed (grid left empty).
-bool LayBlocks(ProblemState& ps);
+bool LayBlocks(const ProblemState& ps, PlantLayout& out);
 
 /// The standard 16 × 38 frame, then as BuildLayoutInFrame.
 bool BuildLayout(ProblemState& ps, console::Console& con);
@@ -27,14 +27,14 @@ bool BuildLayoutInFrame(ProblemState& ps, console::Console& con);
 
 /// Lays department LayOrder (LaidCount + 1) from cell (r, c) along a square
 /// spiral, taking empty cells that touch it; false when it cannot be completed.
-bool LayDepartment(ProblemState& ps, int r, int c);
+bool LayDepartment(const ProblemState& ps, PlantLayout& out, int r, int c);
 
 /// Moves the occupied rectangle to the top-left corner; GridRows and
 /// GridCols become its size.
-void TrimLayout(ProblemState& ps);
+void TrimLayout(PlantLayout& out);
 
 /// Empties the grid (rows 1..20, columns 1..40) and the laying order, as a
 /// rebuild from the nodal diagram expects.
-void ClearForRebuild(ProblemState& ps);
+void ClearForRebuild(const ProblemState& ps, PlantLayout& out);
 
 }  // namespace korvel

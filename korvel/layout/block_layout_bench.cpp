@@ -22,8 +22,8 @@ class EnterBackend final : public console::Backend {
 ProblemState Plant(const std::vector<std::string>& chart, const std::vector<int>& totals,
                    const std::vector<int>& blocks) {
   ProblemState ps = fixtures::Problem(chart, totals, blocks);
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   ps.NodalCopy = ps.NodalDiagram;
   return ps;
 }
@@ -77,9 +77,9 @@ void BM_ScoreLayoutFullGrid(benchmark::State& state) {
   ProblemState ps = ManyRetries();
   ps.GridRows = kStandardRows;
   ps.GridCols = kStandardCols;
-  if (!LayBlocks(ps)) state.SkipWithError("no layout");
+  if (!LayBlocks(ps, ps)) state.SkipWithError("no layout");
   for (auto _ : state) {
-    ScoreLayout(ps);
+    ScoreLayout(ps, ps);
     benchmark::DoNotOptimize(ps.LayoutScore);
   }
 }

@@ -65,7 +65,7 @@ TEST(LayBlocks, OneDepartmentStartsInTheMiddle) {
     ProblemState ps = fixtures::Problem({}, {0}, {c.blocks});
     fixtures::SetDiagram(ps, {{1}}, 1, 1);
     SetFrame(ps, kStandardRows, kStandardCols);
-    ASSERT_TRUE(LayBlocks(ps));
+    ASSERT_TRUE(LayBlocks(ps, ps));
     EXPECT_EQ(CellsOf(ps, 1), c.cells);
     EXPECT_EQ(ps.RetryCount, 0);
   }
@@ -86,7 +86,7 @@ TEST(LayBlocks, ANeighbourStartsOnItsSideOfTheFirstBlock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.side);
     ProblemState ps = TwoDepartments(5, 1, c.side);
-    ASSERT_TRUE(LayBlocks(ps));
+    ASSERT_TRUE(LayBlocks(ps, ps));
     EXPECT_EQ(CellsOf(ps, 2), Cells{c.first});
     EXPECT_EQ(ps.NeighbourSide[2], c.side);
   }
@@ -94,7 +94,7 @@ TEST(LayBlocks, ANeighbourStartsOnItsSideOfTheFirstBlock) {
 
 TEST(LayBlocks, ARightHandNeighbourGrowsFromItsFirstBlock) {
   ProblemState ps = TwoDepartments(5, 3, Right);
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   EXPECT_EQ(CellsOf(ps, 2), (Cells{{8, 21}, {8, 22}, {9, 22}}));
 }
 
@@ -104,7 +104,7 @@ TEST(LayBlocks, NeighboursGoInOrderOfTheirClosenessTotals) {
   ProblemState ps = fixtures::Problem({"AE", "U"}, {7, 5, 9}, {1, 1, 1});
   fixtures::SetDiagram(ps, {{0, 3, 0}, {2, 1, 0}, {0, 0, 0}}, 2, 2);
   SetFrame(ps, kStandardRows, kStandardCols);
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   EXPECT_EQ(ps.LayOrder[2], 3);
   EXPECT_EQ(ps.LayOrder[3], 2);
   EXPECT_EQ(CellsOf(ps, 3), (Cells{{7, 19}}));
@@ -120,7 +120,7 @@ TEST(LayBlocks, ADepartmentInACornerPocketFailsAndStartsTheRetry) {
   ProblemState ps = fixtures::Problem({"AE", "U"}, {7, 4, 3}, {4, 3, 3});
   fixtures::SetDiagram(ps, {{0, 2, 0}, {3, 1, 0}, {0, 0, 0}}, 2, 2);
   SetFrame(ps, 3, 4);
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   EXPECT_EQ(ps.RetryCount, 1);
   EXPECT_EQ(ps.LayOrder[1], 3);
   EXPECT_EQ(GridOf(ps), (Grid{".222", ".133", "1113"}));
@@ -136,7 +136,7 @@ TEST(LayBlocks, ASpiralDoesNotReturnToACellItPassed) {
   // and its spiral passes (2, 2) before it holds (2, 1): 2 of 3 blocks.
   ProblemState ps = TwoDepartments(1, 3, Left);
   SetFrame(ps, 2, 3);
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   EXPECT_EQ(ps.RetryCount, 1);
   EXPECT_EQ(GridOf(ps), (Grid{".12", ".22"}));
 }
@@ -148,7 +148,7 @@ TEST(LayBlocks, StandardFrameRebuildsTheSweepPathAroundEveryStart) {
   ProblemState ps = fixtures::Problem({"AE", "U"}, {7, 4, 3}, {18, 64, 77});
   fixtures::SetDiagram(ps, {{0, 0, 0}, {2, 1, 0}, {0, 3, 0}}, 2, 2);
   SetFrame(ps, kStandardRows, kStandardCols);
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   EXPECT_EQ(ps.RetryCount, 2);
   const int first = ps.LayOrder[1];
   EXPECT_EQ(first, 2);
@@ -164,7 +164,7 @@ TEST(LayBlocks, TheSweepPathListsEveryOtherCellNearestRingsFirst) {
     SetFrame(ps, rows, cols);
     ps.LayoutGrid = {};
     ps.NodalDiagram = ps.NodalCopy;
-    ASSERT_TRUE(LayBlocks(ps));
+    ASSERT_TRUE(LayBlocks(ps, ps));
     ASSERT_EQ(CellsOf(ps, 1).size(), 1u);
     const auto start = *CellsOf(ps, 1).begin();
     Cells path;
@@ -178,7 +178,7 @@ TEST(LayBlocks, TheSweepPathListsEveryOtherCellNearestRingsFirst) {
   SetFrame(ps, kStandardRows, kStandardCols);
   ps.LayoutGrid = {};
   ps.NodalDiagram = ps.NodalCopy;
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   const std::pair<int, int> ring[] = {{8, 20}, {9, 20}, {9, 19}, {9, 18}, {8, 18}, {7, 18}, {7, 19}, {7, 20}, {7, 21}};
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(std::pair(int{ps.SweepRow[k]}, int{ps.SweepCol[k]}), ring[k - 1]) << k;
 }
@@ -194,7 +194,7 @@ TEST(LayBlocks, AFrameFromTheDimensionDialogueStartsInItsMiddle) {
     ProblemState ps = fixtures::Problem({"A"}, {4, 4}, {150, 100});
     fixtures::SetDiagram(ps, {{0, 0, 0}, {0, 1, 2}, {0, 0, 0}}, 2, 2);
     SetFrame(ps, c.rows, 38);
-    ASSERT_TRUE(LayBlocks(ps));
+    ASSERT_TRUE(LayBlocks(ps, ps));
     EXPECT_EQ(ps.LayoutGrid[c.start.first][c.start.second], 1);
     EXPECT_EQ(CellsOf(ps, 1).size(), 150u);
     EXPECT_EQ(CellsOf(ps, 2).size(), 100u);
@@ -224,7 +224,7 @@ TEST(LayBlocks, AFrameOfOneRowOrColumnStartsInsideIt) {
     ProblemState ps = two ? fixtures::Problem({"A"}, {4, 4}, c.blocks) : fixtures::Problem({}, {0}, c.blocks);
     fixtures::SetDiagram(ps, c.nodes, 1, 1);
     SetFrame(ps, c.rows, c.cols);
-    ASSERT_TRUE(LayBlocks(ps));
+    ASSERT_TRUE(LayBlocks(ps, ps));
     EXPECT_EQ(ps.RetryCount, 0);
     EXPECT_EQ(ps.LayoutGrid[c.start.first][c.start.second], 1);
     for (int d = 1; d <= ps.DeptCount; ++d) {
@@ -254,7 +254,7 @@ TEST(LayBlocks, AFixedDiagramStartsFromItsMiddleRow) {
     fixtures::SetDiagram(ps, c.nodes, 2, 2);
     SetFrame(ps, kStandardRows, kStandardCols);
     ps.FixedStart = true;
-    ASSERT_TRUE(LayBlocks(ps));
+    ASSERT_TRUE(LayBlocks(ps, ps));
     EXPECT_EQ(ps.LayOrder[1], c.first);
     EXPECT_EQ(ps.LayoutGrid[8][19], c.first);
     EXPECT_FALSE(ps.FixedStart);
@@ -265,7 +265,7 @@ TEST(LayBlocks, AnEmptyCentreStartsFromTheFirstDepartmentOfTheDiagram) {
   ProblemState ps = fixtures::Problem({"A"}, {4, 4}, {1, 1});
   fixtures::SetDiagram(ps, {{0, 0, 0}, {0, 0, 2}, {0, 0, 1}}, 2, 2);
   SetFrame(ps, kStandardRows, kStandardCols);
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   EXPECT_EQ(ps.LayOrder[1], 2);
   EXPECT_EQ(CellsOf(ps, 1), (Cells{{9, 19}}));
 }
@@ -277,7 +277,7 @@ TEST(LayBlocks, DepartmentsTheExpansionNeverReachesFollowOnTheSweepPath) {
   ProblemState ps = fixtures::Problem({"UU", "U"}, {0, 0, 0}, {5, 1, 1});
   fixtures::SetDiagram(ps, {{3, 0, 2}, {0, 1, 0}, {0, 0, 0}}, 2, 2);
   SetFrame(ps, kStandardRows, kStandardCols);
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   EXPECT_EQ(CellsOf(ps, 2), (Cells{{8, 18}}));
   EXPECT_EQ(CellsOf(ps, 3), (Cells{{7, 18}}));
   EXPECT_EQ(ps.LaidCount, 3);
@@ -302,7 +302,7 @@ TEST(LayBlocks, NoRoomLeavesAnEmptyGridAndTheWholeDiagram) {
     fixtures::SetDiagram(ps, two ? std::vector<std::vector<int>>{{1, 2}, {0, 0}} : std::vector<std::vector<int>>{{1}},
                          1, 1);
     SetFrame(ps, c.rows, c.cols);
-    EXPECT_FALSE(LayBlocks(ps));
+    EXPECT_FALSE(LayBlocks(ps, ps));
     EXPECT_EQ(ps.RetryCount, c.attempts);
     EXPECT_FALSE(ps.RetryPending);
     EXPECT_TRUE(CellsOf(ps, 1).empty());
@@ -331,7 +331,7 @@ TEST(TrimLayout, AOneBlockLayoutBecomesOneByOne) {
   ProblemState ps = fixtures::Problem({}, {0}, {1});
   fixtures::SetDiagram(ps, {{1}}, 1, 1);
   SetFrame(ps, kStandardRows, kStandardCols);
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   TrimLayout(ps);
   EXPECT_EQ(ps.GridRows, 1);
   EXPECT_EQ(ps.GridCols, 1);
@@ -345,7 +345,7 @@ TEST(LayBlocks, MachineShop) {
   ProblemState ps = fixtures::MachineShop();
   fixtures::SetDiagram(ps, {{0, 0, 0, 0}, {0, 8, 7, 0}, {9, 6, 4, 2}, {10, 5, 3, 1}}, 3, 3);
   SetFrame(ps, kStandardRows, kStandardCols);
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   EXPECT_EQ(ps.RetryCount, 0);
   Cells four;
   for (int r = 7; r <= 10; ++r)
@@ -412,7 +412,7 @@ TEST(ClearForRebuild, EmptiesTheGridAndTheLayingOrder) {
   ps.LayoutGrid[20][40] = 3;
   ps.LayoutGrid[1][1] = 4;
   ps.LayOrder[10] = 7;
-  ClearForRebuild(ps);
+  ClearForRebuild(ps, ps);
   EXPECT_EQ(ps.LayoutGrid, ProblemState{}.LayoutGrid);
   EXPECT_EQ(ps.LayOrder, ProblemState{}.LayOrder);
 }

@@ -19,12 +19,12 @@ struct BlockAt {
 // Each pair's gap is the least distance over the blocks the row-major scan
 // meets: the first BlockCount blocks of each department. Collecting those
 // blocks once gives the same gaps as rescanning the grid for every block.
-void ScoreLayout(ProblemState& ps) {
+void ScoreLayout(const ProblemState& ps, PlantLayout& out) {
   const int n = ps.DeptCount;
   std::vector<std::vector<BlockAt>> blocks(n + 1);
-  for (int r = 1; r <= ps.GridRows; ++r)
-    for (int c = 1; c <= ps.GridCols; ++c) {
-      const int d = ps.LayoutGrid[r][c];
+  for (int r = 1; r <= out.GridRows; ++r)
+    for (int c = 1; c <= out.GridCols; ++c) {
+      const int d = out.LayoutGrid[r][c];
       if (d >= 1 && d <= n) blocks[d].push_back({r, c});
     }
   // A count of 0 or less never runs out, so the scan takes every block.
@@ -43,24 +43,24 @@ void ScoreLayout(ProblemState& ps) {
           const BlockAt p = blocks[d1][a], q = blocks[d2][b];
           gap = std::min(gap, std::abs(p.c - q.c) + std::abs(p.r - q.r) - 1);
         }
-      ps.BlockGap[d1][d2] = ps.BlockGap[d2][d1] = static_cast<int16>(gap);
+      out.BlockGap[d1][d2] = out.BlockGap[d2][d1] = static_cast<int16>(gap);
     }
   }
   int16 score = 0;
   for (int d1 = 1; d1 < n; ++d1)
-    for (int d2 = d1 + 1; d2 <= n; ++d2) score = host::Wrap16(score + ps.RelValue[d1][d2] * ps.BlockGap[d1][d2]);
-  ps.LayoutScore = score;
+    for (int d2 = d1 + 1; d2 <= n; ++d2) score = host::Wrap16(score + ps.RelValue[d1][d2] * out.BlockGap[d1][d2]);
+  out.LayoutScore = score;
 }
 
 void ShowScore(ProblemState& ps, console::Console& con, std::string_view note) {
   const bool silent = IsSilent(ps);
   if (silent) {
-    ScoreLayout(ps);
+    ScoreLayout(ps, ps);
   } else {
     if (ps.LayoutScore <= 0) {
       console::MoveCursor(con, 22, 1);
       console::Print(con, "     The SCORE is being computed, please WAIT . . .");
-      ScoreLayout(ps);
+      ScoreLayout(ps, ps);
     }
     console::SetTextWindow(con, 20, 25);
     console::ClearTextWindow(con);

@@ -10,7 +10,7 @@
 namespace korvel {
 
 /// BlockGap of every pair and LayoutScore, in 16-bit arithmetic.
-void ScoreLayout(ProblemState& ps);
+void ScoreLayout(const ProblemState& ps, PlantLayout& out);
 
 /// Computes the score unless a recalled layout's saved score is positive,
 /// shows it under the layout (text window rows 20..25, kept) with `note` on

@@ -33,7 +33,7 @@ TEST(ScoreLayout, ValueTimesTheBlocksInBetween) {
     SCOPED_TRACE(c.what);
     ProblemState ps = fixtures::Problem(c.chart, std::vector<int>(c.blocks.size()), c.blocks);
     DrawGrid(ps, c.grid);
-    ScoreLayout(ps);
+    ScoreLayout(ps, ps);
     EXPECT_EQ(ps.BlockGap[1][2], c.gap12);
     EXPECT_EQ(ps.BlockGap[2][1], c.gap12);
     EXPECT_EQ(ps.LayoutScore, c.score);
@@ -47,7 +47,7 @@ TEST(ScoreLayout, DepartmentsOffTheGridAndThe16BitWrap) {
   ps.RelValue[1][3] = ps.RelValue[3][1] = 20;
   ps.RelValue[2][3] = ps.RelValue[3][2] = 20;
   DrawGrid(ps, {"12"});
-  ScoreLayout(ps);
+  ScoreLayout(ps, ps);
   EXPECT_EQ(ps.BlockGap[1][3], 999);
   EXPECT_EQ(ps.BlockGap[2][3], 999);
   EXPECT_EQ(ps.LayoutScore, 39960 - 65536);
@@ -58,7 +58,7 @@ TEST(ScoreLayout, AFirstDepartmentShortOfItsBlocksKeepsItsOldGaps) {
   ps.BlockGap[1][2] = ps.BlockGap[2][1] = 7;
   ps.BlockGap[1][3] = ps.BlockGap[3][1] = 7;
   DrawGrid(ps, {"11.2.3"});
-  ScoreLayout(ps);
+  ScoreLayout(ps, ps);
   EXPECT_EQ(ps.BlockGap[1][2], 7);
   EXPECT_EQ(ps.BlockGap[1][3], 7);
   EXPECT_EQ(ps.BlockGap[2][3], 1);
@@ -70,7 +70,7 @@ TEST(ScoreLayout, OnlyTheFirstBlockCountBlocksOfEachDepartmentCount) {
   // so the 1 and the 2 that touch lower down are never compared.
   ProblemState ps = fixtures::Problem({"A"}, {0, 0}, {1, 1});
   DrawGrid(ps, {"1..2", "..12"});
-  ScoreLayout(ps);
+  ScoreLayout(ps, ps);
   EXPECT_EQ(ps.BlockGap[1][2], 2);
   EXPECT_EQ(ps.LayoutScore, 8);
 }
@@ -81,7 +81,7 @@ TEST(ShowScore, ARedrawScoresTheSameLayoutAgain) {
   fixtures::SetDiagram(ps, {{0, 0, 0, 0}, {0, 8, 7, 0}, {9, 6, 4, 2}, {10, 5, 3, 1}}, 3, 3);
   ps.GridRows = 16;
   ps.GridCols = 38;
-  ASSERT_TRUE(LayBlocks(ps));
+  ASSERT_TRUE(LayBlocks(ps, ps));
   ASSERT_TRUE(rig.Run([&] {
     ShowScore(ps, rig.con);
     EXPECT_EQ(ps.LayoutScore, 0);

@@ -33,7 +33,7 @@ TEST(ComputeNodalSize, SmallestSquareAndItsCentre) {
     SCOPED_TRACE(c.depts);
     ProblemState ps;
     ps.DeptCount = static_cast<int16>(c.depts);
-    ComputeNodalSize(ps);
+    ComputeNodalSize(ps, ps);
     EXPECT_EQ(ps.NodalSize, c.size);
     EXPECT_EQ(ps.NodalCentre[0], c.centre);
     EXPECT_EQ(ps.NodalCentre[1], c.centre);
@@ -90,14 +90,14 @@ TEST(FindRelated, HigherDepartmentsFirstThenLower) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " around " << c.dept);
-    FindRelated(ps, c.value, c.dept);
+    FindRelated(ps, ps, c.value, c.dept);
     const std::vector<int> found(ps.Candidates.begin() + 1, ps.Candidates.begin() + 1 + ps.CandidateCount);
     EXPECT_EQ(found, c.found);
     EXPECT_EQ(ps.AnyFound, !c.found.empty());
   }
-  FindRelated(ps, 4, 7);  // 7's only A is 8
+  FindRelated(ps, ps, 4, 7);  // 7's only A is 8
   EXPECT_EQ(ps.CandidateCount, 1);
-  FindRelated(ps, 20, 7);
+  FindRelated(ps, ps, 20, 7);
   EXPECT_EQ(ps.CandidateCount, 0);
   EXPECT_FALSE(ps.AnyFound);
 }
@@ -131,7 +131,7 @@ TEST(PlaceCandidates, NodeOfLeastCostWithTiesToTheLastScanned) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ProblemState ps = OnePlaced(4, 3, 3, c.relation);
-    PlaceCandidates(ps, 1);
+    PlaceCandidates(ps, ps, 1);
     EXPECT_EQ(DiagramOf(ps), c.expected);
     EXPECT_EQ(PlacementOf(ps), (std::vector<int>{1, 2}));
     EXPECT_TRUE(ps.SelectFromPlaced);
@@ -144,7 +144,7 @@ TEST(PlaceCandidates, SkipsPlacedAndEmptyCandidates) {
   ps.PlacementOrder[2] = 3;
   ps.PlacedCount = 2;
   ps.Candidates = {0, 1, 0, 3, 2};
-  PlaceCandidates(ps, 4);
+  PlaceCandidates(ps, ps, 4);
   EXPECT_EQ(DiagramOf(ps), (Diagram{{1, 0}, {2, 3}}));
   EXPECT_EQ(PlacementOf(ps), (std::vector<int>{1, 3, 2}));
 }
@@ -154,8 +154,8 @@ TEST(PlaceDepartments, MachineShop) {
   // only A, 3, below it; in the same pass the A pairs 1-2, 5-6, 7-8 and
   // 9-10 are placed by the departments still missing.
   ProblemState ps = fixtures::MachineShop();
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   EXPECT_EQ(DiagramOf(ps), (Diagram{{0, 0, 0, 0}, {0, 8, 7, 0}, {9, 6, 4, 2}, {10, 5, 3, 1}}));
   EXPECT_EQ(PlacementOf(ps), (std::vector<int>{4, 3, 1, 2, 5, 6, 7, 8, 9, 10}));
   // 62 selections: 2 in pass A, 1 + 9 in each later one; the count goes
@@ -168,8 +168,8 @@ TEST(PlaceDepartments, WithoutAnAFirstTheCentreWaitsForALaterPass) {
   // pass E puts 2 beside 1 (the last of the equal nodes), pass I puts 3
   // where it is nearer 1 than 2.
   ProblemState ps = fixtures::Problem({"EI", "O"}, {5, 4, 3}, {1, 1, 1});
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   EXPECT_EQ(DiagramOf(ps), (Diagram{{0, 3}, {2, 1}}));
   EXPECT_EQ(PlacementOf(ps), (std::vector<int>{1, 2, 3}));
 }
@@ -180,8 +180,8 @@ TEST(PlaceDepartments, ACentreOfOnePassStaysUsedInTheLaterOnes) {
   // not 2 of the higher total (slot 8). Slots of the selection that opens
   // each pass are never written and hold 0.
   ProblemState ps = fixtures::Problem({"EI", "O"}, {5, 4, 3}, {1, 1, 1});
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   EXPECT_EQ(std::vector<int>(ps.CentreLog.begin() + 1, ps.CentreLog.begin() + 18),
             (std::vector<int>{0, 1, 0, 1, 2, 0, 1, 3, 0, 1, 1, 0, 1, 1, 0, 1, 1}));
   EXPECT_EQ(ps.CentreCount, 18);
@@ -190,23 +190,23 @@ TEST(PlaceDepartments, ACentreOfOnePassStaysUsedInTheLaterOnes) {
 TEST(PlaceDepartments, ATieForTheHighestTotalGoesToTheLowerNumber) {
   // 2 and 3 share the highest total; 2 takes the centre of the 2 × 2 diagram.
   ProblemState ps = fixtures::Problem({"OO", "A"}, {2, 5, 5}, {1, 1, 1});
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   EXPECT_EQ(ps.PlacementOrder[1], 2);
   EXPECT_EQ(ps.NodalDiagram[2][2], 2);
 }
 
 TEST(PlaceDepartments, AllUnrelatedFillFromTheBottomRight) {
   ProblemState ps = fixtures::Problem({"UUUU", "UUU", "UU", "U"}, {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1});
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   EXPECT_EQ(DiagramOf(ps), (Diagram{{0, 0, 0}, {0, 1, 5}, {4, 3, 2}}));
 }
 
 TEST(PlaceDepartments, OneDepartmentSitsOnItsOneNode) {
   ProblemState ps = fixtures::Problem({}, {0}, {5});
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   EXPECT_EQ(DiagramOf(ps), (Diagram{{1}}));
   EXPECT_EQ(ps.PlacedCount, 1);
 }
@@ -215,8 +215,8 @@ TEST(PlaceDepartments, PlacesTheOthersAroundFixedDepartments) {
   // The machine shop placed once, then the user fixed 9 top-left and 4
   // bottom-right, as the fixing dialogue leaves them.
   ProblemState ps = fixtures::MachineShop();
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   ps.NodalDiagram = {};
   ps.NodalDiagram[1][1] = 9;
   ps.NodalDiagram[4][4] = 4;
@@ -224,7 +224,7 @@ TEST(PlaceDepartments, PlacesTheOthersAroundFixedDepartments) {
   ps.PlacementOrder[2] = ps.Candidates[2] = 4;
   ps.PlacedCount = 2;
   ps.FixPending = true;
-  PlaceDepartments(ps);
+  PlaceDepartments(ps, ps);
   EXPECT_FALSE(ps.FixPending);
   EXPECT_EQ(ps.NodalDiagram[1][1], 9);
   EXPECT_EQ(ps.NodalDiagram[4][4], 4);
@@ -240,7 +240,7 @@ TEST(PlaceDepartments, PlacesTheOthersAroundFixedDepartments) {
 ProblemState RecalledAndFixed(const std::vector<std::string>& chart, const std::vector<int>& totals,
                               const Diagram& fixed) {
   ProblemState ps = fixtures::Problem(chart, totals, std::vector<int>(totals.size(), 1));
-  ComputeNodalSize(ps);
+  ComputeNodalSize(ps, ps);
   for (int i = 1; i <= ps.NodalSize; ++i)
     for (int j = 1; j <= ps.NodalSize; ++j)
       if (const int d = fixed[i - 1][j - 1]) {
@@ -258,7 +258,7 @@ TEST(PlaceDepartments, TheFirstDepartmentNeverTakesAFixedCentre) {
   // put that 1 on the centre node over 2. It takes its best free node
   // instead (all cost 0: the last, (2, 1)), and 3 joins 2 by its E.
   ProblemState ps = RecalledAndFixed({"UU", "E"}, {0, 3, 3}, {{0, 0}, {0, 2}});
-  PlaceDepartments(ps);
+  PlaceDepartments(ps, ps);
   EXPECT_EQ(DiagramOf(ps), (Diagram{{0, 3}, {1, 2}}));
   EXPECT_EQ(PlacementOf(ps), (std::vector<int>{2, 1, 3}));
 }
@@ -269,7 +269,7 @@ TEST(PlaceDepartments, ADepartmentThePassesLeaveOutStillGetsANode) {
   // so only 4 is placed. No later pass has a code of 3's, so 3 gets the
   // last free node at the end.
   ProblemState ps = RecalledAndFixed({"AAX", "AO", "A"}, {7, 9, 12, 4}, {{0, 0}, {0, 0}});
-  PlaceDepartments(ps);
+  PlaceDepartments(ps, ps);
   EXPECT_EQ(DiagramOf(ps), (Diagram{{3, 4}, {1, 2}}));
   EXPECT_EQ(PlacementOf(ps), (std::vector<int>{2, 1, 4, 3}));
 }

@@ -11,7 +11,7 @@ namespace korvel {
 
 void ImproveAutomatically(ProblemState& ps, console::Console& con) {
   console::Print(con, "     The LAYOUT is being improved, please WAIT . . .");
-  ScoreLayout(ps);
+  ScoreLayout(ps, ps);
   const int16 before = ps.LayoutScore;
   const Improvement result = ImproveLayout(ps, {.time = std::chrono::milliseconds(ps.ImproveMilliseconds)});
   ps.LayoutScore = 0;  // scored again, not shown as a recalled layout's saved score

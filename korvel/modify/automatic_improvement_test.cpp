@@ -60,7 +60,7 @@ TEST(ImproveAutomatically, ShowsTheImprovedLayoutWithItsScoreAndTheScoreBefore) 
   EXPECT_EQ(ps.LayoutScore, 0);
   EXPECT_EQ(ps.ScoreHistory[0], 0);
   ProblemState rescored = ps;
-  ScoreLayout(rescored);
+  ScoreLayout(rescored, rescored);
   EXPECT_EQ(rescored.LayoutScore, 0);
   EXPECT_EQ(ps.BlockGap, rescored.BlockGap);
   EXPECT_EQ(ps.GridRows, before.GridRows);

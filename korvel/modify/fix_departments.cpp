@@ -24,10 +24,10 @@ constexpr std::array<int, 5> kEntryCol = {17, 24, 32, 41, 51};
 
 int EntryCol(int r, int c) { return c == 1 && r > 1 ? 18 : kEntryCol[c - 1]; }
 
-void ClearPattern(ProblemState& ps) {
-  for (int r = 1; r <= ps.NodalSize; ++r)
-    for (int c = 1; c <= ps.NodalSize; ++c) ps.NodalDiagram[r][c] = 0;
-  ps.PlacedCount = 0;
+void ClearPattern(PlantLayout& out) {
+  for (int r = 1; r <= out.NodalSize; ++r)
+    for (int c = 1; c <= out.NodalSize; ++c) out.NodalDiagram[r][c] = 0;
+  out.PlacedCount = 0;
 }
 
 void DrawPattern(const ProblemState& ps, Console& con) {

@@ -28,21 +28,21 @@ void ShowDimensions(const ProblemState& ps, Console& con) {
 
 // Moves the layout into LayoutGridCopy and readies a construction: an empty
 // laying order and the whole nodal diagram.
-void TakeLayoutOff(ProblemState& ps) {
+void TakeLayoutOff(const ProblemState& ps, PlantLayout& out) {
   for (int r = 1; r <= kStandardRows; ++r)
     for (int c = 1; c <= kStandardCols; ++c) {
-      ps.LayoutGridCopy[r][c] = ps.LayoutGrid[r][c];
-      ps.LayoutGrid[r][c] = 0;
+      out.LayoutGridCopy[r][c] = out.LayoutGrid[r][c];
+      out.LayoutGrid[r][c] = 0;
     }
-  for (int k = 1; k <= ps.DeptCount; ++k) ps.LayOrder[k] = 0;
-  for (int i = 1; i <= ps.NodalSize; ++i)
-    for (int j = 1; j <= ps.NodalSize; ++j) ps.NodalDiagram[i][j] = ps.NodalCopy[i][j];
-  ComputeNodalSize(ps);
+  for (int k = 1; k <= ps.DeptCount; ++k) out.LayOrder[k] = 0;
+  for (int i = 1; i <= out.NodalSize; ++i)
+    for (int j = 1; j <= out.NodalSize; ++j) out.NodalDiagram[i][j] = out.NodalCopy[i][j];
+  ComputeNodalSize(ps, out);
 }
 
-void PutLayoutBack(ProblemState& ps) {
-  for (int r = 1; r <= ps.GridRows; ++r)
-    for (int c = 1; c <= ps.GridCols; ++c) ps.LayoutGrid[r][c] = ps.LayoutGridCopy[r][c];
+void PutLayoutBack(PlantLayout& out) {
+  for (int r = 1; r <= out.GridRows; ++r)
+    for (int c = 1; c <= out.GridCols; ++c) out.LayoutGrid[r][c] = out.LayoutGridCopy[r][c];
 }
 
 // 1 width, 2 length, 3 none.
@@ -86,7 +86,7 @@ bool AskDimensions(ProblemState& ps, Console& con) {
   ClearTextWindow(con);
   ps.NewFrame = true;
   ShowDimensions(ps, con);
-  TakeLayoutOff(ps);
+  TakeLayoutOff(ps, ps);
   const int16 rows = ps.GridRows, cols = ps.GridCols;
   const int choice = AskWhichDimension(con);
   if (choice == 3) {

@@ -70,9 +70,9 @@ bool InterchangeDepartments(ProblemState& ps, Console& con) {
   // leaves the other's node to it.
   if (node1.i != 0) ps.NodalDiagram[node1.i][node1.j] = ps.NodalCopy[node1.i][node1.j] = static_cast<int16>(d2);
   if (node2.i != 0) ps.NodalDiagram[node2.i][node2.j] = ps.NodalCopy[node2.i][node2.j] = static_cast<int16>(d1);
-  ClearForRebuild(ps);
+  ClearForRebuild(ps, ps);
   ClearScreen(con);
-  ComputeNodalSize(ps);
+  ComputeNodalSize(ps, ps);
   return BuildLayout(ps, con);
 }
 

@@ -72,10 +72,10 @@ bool AskChangeCodes(Console& con) {
 void DeriveClosenessCodes(ProblemState& ps, Console& con) {
   // A single department has no pairs: nothing to band, only the diagonal.
   if (ps.DeptCount > 1) {
-    ListPairFlows(ps);
+    ListPairFlows(ps, ps);
     AskCodePercent(ps, con);
   }
-  AssignClosenessCodes(ps);
+  AssignClosenessCodes(ps, ps);
   SetColour(con, White, Black);
   ClearScreen(con);
   DrawRelChart(ps, con);
@@ -84,20 +84,21 @@ void DeriveClosenessCodes(ProblemState& ps, Console& con) {
   if (IsYes(ps.SaveInput)) SaveItemsAndChart(ps, con);
 }
 
-void ListPairFlows(ProblemState& ps) {
+void ListPairFlows(const ProblemState& ps, RelationshipChart& out) {
   int p = 0;
   for (int i = 1; i < ps.DeptCount; ++i) {
     for (int j = i + 1; j <= ps.DeptCount; ++j) {
-      ps.FlowMatrix[i][j] += ps.FlowMatrix[j][i];
-      ps.FlowMatrix[j][i] = ps.FlowMatrix[i][j];
-      ps.PairFlow[++p] = ps.FlowMatrix[i][j];
+      out.FlowMatrix[i][j] += out.FlowMatrix[j][i];
+      out.FlowMatrix[j][i] = out.FlowMatrix[i][j];
+      out.PairFlow[++p] = out.FlowMatrix[i][j];
     }
   }
   const int pairs = PairCount(ps);
-  for (int a = 1; a <= pairs; ++a) ps.PairOrder[a] = static_cast<int16>(a);
+  for (int a = 1; a <= pairs; ++a) out.PairOrder[a] = static_cast<int16>(a);
   for (int a = 1; a < pairs; ++a)
     for (int b = a + 1; b <= pairs; ++b)
-      if (ps.PairFlow[ps.PairOrder[a]] < ps.PairFlow[ps.PairOrder[b]]) std::swap(ps.PairOrder[a], ps.PairOrder[b]);
+      if (out.PairFlow[out.PairOrder[a]] < out.PairFlow[out.PairOrder[b]])
+        std::swap(out.PairOrder[a], out.PairOrder[b]);
 }
 
 void AskCodePercent(ProblemState& ps, Console& con) {
@@ -125,31 +126,31 @@ void AskCodeShares(std::array<real32, 5>& shares, Console& con) {
   }
 }
 
-void AssignClosenessCodes(ProblemState& ps) {
+void AssignClosenessCodes(const ProblemState& ps, RelationshipChart& out) {
   const int pairs = PairCount(ps);
   if (pairs > 0) {
-    const std::int32_t top = ps.PairFlow[ps.PairOrder[1]];
-    const std::int32_t range = top - ps.PairFlow[ps.PairOrder[pairs]];
+    const std::int32_t top = out.PairFlow[out.PairOrder[1]];
+    const std::int32_t range = top - out.PairFlow[out.PairOrder[pairs]];
     std::int32_t floor = top;
     for (int code = 0; code < 5; ++code) {
       // A float share times a range below 2^29 is exact in double, so the
       // product is the extended-precision one before it is rounded.
-      ps.BandWidth[code] = ToInt32(static_cast<double>(ps.CodePercent[code]) * range);
-      floor -= ps.BandWidth[code];
-      ps.BandFloor[code] = floor;
+      out.BandWidth[code] = ToInt32(static_cast<double>(out.CodePercent[code]) * range);
+      floor -= out.BandWidth[code];
+      out.BandFloor[code] = floor;
     }
   }
   int p = 0;
   for (int i = 1; i < ps.DeptCount; ++i) {
     for (int j = i + 1; j <= ps.DeptCount; ++j) {
-      const std::int32_t flow = ps.PairFlow[++p];
+      const std::int32_t flow = out.PairFlow[++p];
       int code = 0;
-      while (code < 4 && flow <= ps.BandFloor[code]) ++code;
-      ps.RelCode[i][j] = ps.RelCode[j][i] = std::string(1, kCodeLetters[code]);
+      while (code < 4 && flow <= out.BandFloor[code]) ++code;
+      out.RelCode[i][j] = out.RelCode[j][i] = std::string(1, kCodeLetters[code]);
     }
   }
   // Assigned from a string, as a literal trips a false -Wrestrict in GCC 12.
-  for (int d = 1; d <= ps.DeptCount; ++d) ps.RelCode[d][d] = std::string("S");
+  for (int d = 1; d <= ps.DeptCount; ++d) out.RelCode[d][d] = std::string("S");
 }
 
 void DrawRelChart(const ProblemState& ps, Console& con) { DrawCodeChart(ps.RelCode, ps.DeptCount, con); }

@@ -21,7 +21,7 @@ void DeriveClosenessCodes(ProblemState& ps, console::Console& con);
 
 /// Makes FlowMatrix symmetric with the sum of both directions, lists
 /// PairFlow in the pair order and PairOrder by flow, largest first.
-void ListPairFlows(ProblemState& ps);
+void ListPairFlows(const ProblemState& ps, RelationshipChart& out);
 
 /// "Do you wish to change them (Y/N)": the default shares or five typed ones
 /// into CodePercent.
@@ -33,7 +33,7 @@ void AskCodeShares(std::array<real32, 5>& shares, console::Console& con);
 
 /// BandWidth and BandFloor from CodePercent and the flow range, the code of
 /// every pair from its flow into RelCode (both halves), "S" on the diagonal.
-void AssignClosenessCodes(ProblemState& ps);
+void AssignClosenessCodes(const ProblemState& ps, RelationshipChart& out);
 
 /// Draws RelCode: department numbers across row 1 and down column 1, the
 /// code of (i, j) at row i + 2, column 3j + 3.

@@ -22,9 +22,9 @@ ProblemState Banded(int n, const std::vector<std::int32_t>& flows, std::array<re
   std::size_t p = 0;
   for (int i = 1; i < n; ++i)
     for (int j = i + 1; j <= n; ++j) ps.FlowMatrix[i][j] = flows[p++];
-  ListPairFlows(ps);
+  ListPairFlows(ps, ps);
   ps.CodePercent = shares;
-  AssignClosenessCodes(ps);
+  AssignClosenessCodes(ps, ps);
   return ps;
 }
 
@@ -43,7 +43,7 @@ TEST(ListPairFlows, FoldsBothDirectionsAndOrdersByFlow) {
   ps.FlowMatrix[2][1] = 3;
   ps.FlowMatrix[3][1] = 20;
   ps.FlowMatrix[2][3] = 1;
-  ListPairFlows(ps);
+  ListPairFlows(ps, ps);
   EXPECT_EQ(ps.FlowMatrix[1][2], 8);
   EXPECT_EQ(ps.FlowMatrix[2][1], 8);
   EXPECT_EQ(ps.FlowMatrix[1][3], 20);

@@ -69,21 +69,21 @@ void SetCodeValues(ProblemState& ps, Console& con) {
       break;
     }
   }
-  RelValuesFromCodes(ps);
+  RelValuesFromCodes(ps, ps);
   if (IsYes(ps.SaveInput)) SaveCodeValues(ps, con);
 }
 
-void RelValuesFromCodes(ProblemState& ps) {
+void RelValuesFromCodes(const ProblemState& ps, RelationshipChart& out) {
   for (int i = 1; i < ps.DeptCount; ++i) {
     for (int j = i + 1; j <= ps.DeptCount; ++j) {
-      const int code = CodeIndex(ps.RelCode[i][j]);
+      const int code = CodeIndex(out.RelCode[i][j]);
       if (code == kX) {
-        if (ps.CodeValues[kX] > 0) ps.CodeValues[kX] = static_cast<int16>(-ps.CodeValues[kX]);
-        ps.RelValue[i][j] = ps.CodeValues[kX];
+        if (out.CodeValues[kX] > 0) out.CodeValues[kX] = static_cast<int16>(-out.CodeValues[kX]);
+        out.RelValue[i][j] = out.CodeValues[kX];
       } else {
-        ps.RelValue[i][j] = ps.CodeValues[code];
+        out.RelValue[i][j] = out.CodeValues[code];
       }
-      ps.RelValue[j][i] = ps.RelValue[i][j];
+      out.RelValue[j][i] = out.RelValue[i][j];
     }
   }
 }

@@ -19,6 +19,6 @@ void SetCodeValues(ProblemState& ps, console::Console& con);
 /// RelValue of every pair (both halves) from the letter of RelCode (i, j),
 /// i < j: A, E, I, O, U (or a blank) take their value; any other letter
 /// takes the X value, which turns negative the first time it is used.
-void RelValuesFromCodes(ProblemState& ps);
+void RelValuesFromCodes(const ProblemState& ps, RelationshipChart& out);
 
 }  // namespace korvel

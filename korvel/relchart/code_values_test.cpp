@@ -90,7 +90,7 @@ TEST(RelValuesFromCodes, EveryLetterItsValue) {
   for (int i = 1; i < 4; ++i)
     for (int j = i + 1; j <= 4; ++j) ps.RelCode[i][j] = codes[p++];
   ps.RelCode[2][1] = "X";  // only the upper half is read
-  RelValuesFromCodes(ps);
+  RelValuesFromCodes(ps, ps);
   EXPECT_EQ(ps.RelValue[1][2], 10);
   EXPECT_EQ(ps.RelValue[1][3], 8);
   EXPECT_EQ(ps.RelValue[1][4], 6);
@@ -102,7 +102,7 @@ TEST(RelValuesFromCodes, EveryLetterItsValue) {
   EXPECT_EQ(ps.CodeValues[5], 3);   // no X pair: X stays positive
   EXPECT_EQ(ps.RelValue[2][2], 0);  // the diagonal is not set
   ps.RelCode[3][4] = "Q";           // anything else is taken as X
-  RelValuesFromCodes(ps);
+  RelValuesFromCodes(ps, ps);
   EXPECT_EQ(ps.RelValue[3][4], -3);
   EXPECT_EQ(ps.CodeValues[5], -3);
 }

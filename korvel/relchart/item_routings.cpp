@@ -113,36 +113,36 @@ void EnterRoutings(ProblemState& ps, Console& con) {
       SetColour(con, White, Black);
       const std::vector<int16> routing = AskRouting(ps, con);
       if (!AskChangeRouting(con, routing)) {
-        AddRouting(ps, item, routing);
+        AddRouting(ps, ps, item, routing);
         break;
       }
       SetColour(con, LightGreen, Black);
     }
   }
-  FoldRoutes(ps);
+  FoldRoutes(ps, ps);
   for (int i = 1; i < ps.DeptCount; ++i) PrintLine(con);
 }
 
-void AddRouting(ProblemState& ps, int item, const std::vector<int16>& routing) {
-  ps.ItemRate[item] = ps.ItemAttr[item][4];
+void AddRouting(const ProblemState& ps, RelationshipChart& out, int item, const std::vector<int16>& routing) {
+  out.ItemRate[item] = ps.ItemAttr[item][4];
   for (std::size_t k = 1; k < routing.size(); ++k) {
     const int from = routing[k - 1], to = routing[k];
-    ps.RouteCount[from][to] = static_cast<int16>(ps.RouteCount[from][to] + 1);
-    if (ps.RouteCount[from][to] > 1) {
-      ps.RouteItems[from][to].push_back(static_cast<int16>(item));
+    out.RouteCount[from][to] = static_cast<int16>(out.RouteCount[from][to] + 1);
+    if (out.RouteCount[from][to] > 1) {
+      out.RouteItems[from][to].push_back(static_cast<int16>(item));
     } else {
-      ps.RouteItems[from][to] = {static_cast<int16>(item)};
+      out.RouteItems[from][to] = {static_cast<int16>(item)};
     }
-    ps.FlowMatrix[from][to] += ps.ItemRate[item];
+    out.FlowMatrix[from][to] += out.ItemRate[item];
   }
 }
 
-void FoldRoutes(ProblemState& ps) {
+void FoldRoutes(const ProblemState& ps, RelationshipChart& out) {
   for (int i = 1; i < ps.DeptCount; ++i) {
     for (int j = i + 1; j <= ps.DeptCount; ++j) {
-      if (ps.RouteCount[j][i] <= 0) continue;
-      ps.RouteCount[i][j] = static_cast<int16>(ps.RouteCount[i][j] + ps.RouteCount[j][i]);
-      ps.RouteItems[i][j].insert(ps.RouteItems[i][j].end(), ps.RouteItems[j][i].begin(), ps.RouteItems[j][i].end());
+      if (out.RouteCount[j][i] <= 0) continue;
+      out.RouteCount[i][j] = static_cast<int16>(out.RouteCount[i][j] + out.RouteCount[j][i]);
+      out.RouteItems[i][j].insert(out.RouteItems[i][j].end(), out.RouteItems[j][i].begin(), out.RouteItems[j][i].end());
     }
   }
 }

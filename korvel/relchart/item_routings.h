@@ -23,10 +23,10 @@ void EnterRoutings(ProblemState& ps, console::Console& con);
 
 /// Adds the moves of an accepted routing of `item`: ItemRate, and for each
 /// step RouteCount, RouteItems and FlowMatrix of the ordered pair.
-void AddRouting(ProblemState& ps, int item, const std::vector<int16>& routing);
+void AddRouting(const ProblemState& ps, RelationshipChart& out, int item, const std::vector<int16>& routing);
 
 /// Adds the counts and item lists of every pair j > i onto pair i < j; the
 /// (j, i) entries keep theirs.
-void FoldRoutes(ProblemState& ps);
+void FoldRoutes(const ProblemState& ps, RelationshipChart& out);
 
 }  // namespace korvel

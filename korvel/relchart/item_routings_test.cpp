@@ -158,13 +158,13 @@ TEST(EnterRoutings, TheTwoItemExampleBeforeAndAfterFolding) {
   ps.ItemCount = 2;
   ps.ItemAttr[1][4] = 100;
   ps.ItemAttr[2][4] = 40;
-  AddRouting(ps, 1, {1, 2, 3});
-  AddRouting(ps, 2, {3, 2});
+  AddRouting(ps, ps, 1, {1, 2, 3});
+  AddRouting(ps, ps, 2, {3, 2});
   EXPECT_EQ(ps.ItemRate[1], 100);
   EXPECT_EQ(ps.ItemRate[2], 40);
   EXPECT_EQ(ps.RouteCount[2][3], 1);
   EXPECT_EQ(ps.RouteCount[3][2], 1);
-  FoldRoutes(ps);
+  FoldRoutes(ps, ps);
   EXPECT_EQ(ps.RouteCount[1][2], 1);
   EXPECT_EQ(ps.RouteCount[2][3], 2);
   EXPECT_EQ(ps.RouteCount[3][2], 1);  // the lower half keeps its count
@@ -196,12 +196,12 @@ TEST(EnterRoutings, APairPassedTwiceCountsTwice) {
   ProblemState ps;
   ps.DeptCount = 2;
   ps.ItemAttr[1][4] = 7;
-  AddRouting(ps, 1, {1, 2, 1, 2});
+  AddRouting(ps, ps, 1, {1, 2, 1, 2});
   EXPECT_EQ(ps.RouteCount[1][2], 2);
   EXPECT_EQ(ps.RouteItems[1][2], (std::vector<int16>{1, 1}));
   EXPECT_EQ(ps.FlowMatrix[1][2], 14);
   EXPECT_EQ(ps.RouteCount[2][1], 1);
-  FoldRoutes(ps);
+  FoldRoutes(ps, ps);
   EXPECT_EQ(ps.RouteCount[1][2], 3);
   EXPECT_EQ(ps.RouteItems[1][2], (std::vector<int16>{1, 1, 1}));
 }
@@ -211,7 +211,7 @@ TEST(EnterRoutings, ShortRoutingsAddNoMoves) {
     ProblemState ps;
     ps.DeptCount = 4;
     ps.ItemAttr[1][4] = 9;
-    AddRouting(ps, 1, routing);
+    AddRouting(ps, ps, 1, routing);
     EXPECT_EQ(ps.ItemRate[1], 9);
     EXPECT_EQ(ps.RouteCount, ProblemState{}.RouteCount);
     EXPECT_EQ(ps.FlowMatrix, ProblemState{}.FlowMatrix);
@@ -224,7 +224,7 @@ TEST(EnterRoutings, AFirstMoveReplacesAStaleItemList) {
   ps.RouteItems[1][2] = {7, 7};  // left without a count
   ps.RouteCount[2][1] = 2;       // taken up from disk with its list
   ps.RouteItems[2][1] = {5, 6};
-  AddRouting(ps, 3, {1, 2, 1});
+  AddRouting(ps, ps, 3, {1, 2, 1});
   EXPECT_EQ(ps.RouteItems[1][2], (std::vector<int16>{3}));
   EXPECT_EQ(ps.RouteItems[2][1], (std::vector<int16>{5, 6, 3}));
 }

@@ -92,6 +92,17 @@ TEST(ClearForIteration, KeepsChartCodesAndBlocks) {
   EXPECT_TRUE(ps.ReuseMark);
 }
 
+TEST(ClearForIteration, KeepsTheScoresTheIterationCompares) {
+  ProblemState ps = Filled();
+  ps.LastScore = 41;
+  ps.ScoreHistory[2] = 41;
+  ps.NodalSize = 3;
+  ClearForIteration(ps);
+  EXPECT_EQ(ps.LastScore, 41);
+  EXPECT_EQ(ps.ScoreHistory[2], 41);
+  EXPECT_EQ(ps.NodalSize, 3);
+}
+
 // The handling figures a user may have answered, and a run's results.
 void FillHandling(ProblemState& ps) {
   ps.ConveyorLife = 9;

@@ -19,6 +19,22 @@ TEST(NumberFiles, WriteFreeFormatAndReadBack) {
   EXPECT_EQ(values, (std::vector<double>{5, -1, 0, 2.5}));
 }
 
+TEST(NumberFiles, ASaveOverALinkReplacesTheFileItLeadsToAndAFolderIsRefused) {
+  console::Rig rig("");
+  std::filesystem::create_directories(rig.dir.path() / "DATA");
+  std::filesystem::create_directories(rig.dir.path() / "kept" / "LAYOUT1.DAT");
+  rig.dir.Write("kept/KRV_ND.DAT", {" 7 "});
+  std::filesystem::create_symlink("../kept/KRV_ND.DAT", rig.dir.path() / "DATA" / "KRV_ND.DAT");
+  std::filesystem::create_symlink("../kept/LAYOUT1.DAT", rig.dir.path() / "DATA" / "LAYOUT1.DAT");
+  std::string err;
+  ASSERT_TRUE(WriteNumberFile(rig.con, "A:\\DATA\\KRV_ND.DAT", {4}, &err)) << err;
+  EXPECT_TRUE(std::filesystem::is_symlink(rig.dir.path() / "DATA" / "KRV_ND.DAT"));
+  EXPECT_EQ(rig.dir.Read("kept/KRV_ND.DAT"), " 4 \r\n");
+  EXPECT_FALSE(WriteNumberFile(rig.con, "A:\\DATA\\LAYOUT1.DAT", {4}, &err));
+  EXPECT_EQ(err, "A:\\DATA\\LAYOUT1.DAT: cannot write: Is a directory");
+  EXPECT_TRUE(std::filesystem::is_empty(rig.dir.path() / "kept" / "LAYOUT1.DAT"));
+}
+
 TEST(NumberFiles, ShortOrMalformedFilesAreReported) {
   console::Rig rig("");
   rig.dir.Write("SHORT.DAT", {" 1 ", " 2 "});

@@ -61,42 +61,44 @@ bool IsChartCode(const std::string& code) {
   return code.size() == 1 && std::string_view(kChartCodes).find(code[0]) != std::string_view::npos;
 }
 
-// Everything LoadSavedProblem reads, into `ps`, which may be left half done.
+// Everything LoadSavedProblem reads, into its sections, which may be left
+// half done.
 // Each value is held to what the dialogue that made it would take.
-bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
+bool ReadSavedInput(ProblemInput& input, RelationshipChart& chart, PlantLayout& layout, console::Console& con,
+                    std::string* err) {
   std::vector<int16> values;
   if (!ReadWholeNumbers(con, kDeptCountFile, 1, 1, kMaxDepts, "department count", &values, err)) return false;
-  ps.DeptCount = values[0];
+  input.DeptCount = values[0];
   if (!ReadWholeNumbers(con, kItemCountFile, 1, 1, kMaxItems, "item count", &values, err)) return false;
-  ps.ItemCount = values[0];
-  const int n = ps.DeptCount;
+  input.ItemCount = values[0];
+  const int n = input.DeptCount;
   const std::vector<std::pair<int, int>> pairs = Pairs(n);
   const int pair_count = static_cast<int>(pairs.size());
   if (!ReadWholeNumbers(con, kRouteCountFile, pair_count, 0, kMostMoves, "move count", &values, err)) return false;
-  for (std::size_t p = 0; p < pairs.size(); ++p) ps.RouteCount[pairs[p].first][pairs[p].second] = values[p];
+  for (std::size_t p = 0; p < pairs.size(); ++p) chart.RouteCount[pairs[p].first][pairs[p].second] = values[p];
   std::vector<std::string> lines;
   if (!ReadTextFile(con, kRouteItemsFile, pair_count, &lines, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     auto [i, j] = pairs[p];
-    std::vector<int16>& items = ps.RouteItems[i][j];
+    std::vector<int16>& items = chart.RouteItems[i][j];
     // One item of the plant per move, as the handling analysis reads them.
-    if (!ParseItemList(lines[p], &items) || static_cast<int>(items.size()) != ps.RouteCount[i][j] ||
-        std::any_of(items.begin(), items.end(), [&](int16 item) { return item > ps.ItemCount; })) {
+    if (!ParseItemList(lines[p], &items) || static_cast<int>(items.size()) != chart.RouteCount[i][j] ||
+        std::any_of(items.begin(), items.end(), [&](int16 item) { return item > input.ItemCount; })) {
       *err =
           std::string(kRouteItemsFile) + ": line " + std::to_string(p + 1) + " holds no item list that fits its moves";
       return false;
     }
   }
-  if (!ReadWholeNumbers(con, kItemAttrFile, 4 * ps.ItemCount, 1, kMaxAttribute, "item attribute", &values, err))
+  if (!ReadWholeNumbers(con, kItemAttrFile, 4 * input.ItemCount, 1, kMaxAttribute, "item attribute", &values, err))
     return false;
-  for (int item = 1, v = 0; item <= ps.ItemCount; ++item)
-    for (int k = 1; k <= 4; ++k) ps.ItemAttr[item][k] = values[v++];
+  for (int item = 1, v = 0; item <= input.ItemCount; ++item)
+    for (int k = 1; k <= 4; ++k) input.ItemAttr[item][k] = values[v++];
   if (!ReadWholeNumbers(con, kRelValueFile, pair_count, -kMostCodeValue, kMostCodeValue, "closeness value", &values,
                         err))
     return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     auto [i, j] = pairs[p];
-    ps.RelValue[i][j] = ps.RelValue[j][i] = values[p];
+    chart.RelValue[i][j] = chart.RelValue[j][i] = values[p];
   }
   if (!ReadTextFile(con, kRelCodeFile, pair_count, &lines, err)) return false;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
@@ -106,16 +108,16 @@ bool ReadSavedInput(ProblemState& ps, console::Console& con, std::string* err) {
       return false;
     }
     auto [i, j] = pairs[p];
-    ps.RelCode[i][j] = ps.RelCode[j][i] = lines[p];
+    chart.RelCode[i][j] = chart.RelCode[j][i] = lines[p];
   }
   // A department's total gathers one closeness value from each other one.
   const int most_total = (n - 1) * kMostCodeValue;
   if (!ReadWholeNumbers(con, kTotalsFile, n, -most_total, most_total, "closeness total", &values, err)) return false;
-  for (int d = 1; d <= n; ++d) ps.ClosenessTotal[d] = values[d - 1];
+  for (int d = 1; d <= n; ++d) layout.ClosenessTotal[d] = values[d - 1];
   for (int code = 0; code < 6; ++code) {
     if (!ReadWholeNumbers(con, kCodeValueFiles[code], 1, -kMostCodeValue, kMostCodeValue, "code value", &values, err))
       return false;
-    ps.CodeValues[code] = values[0];
+    chart.CodeValues[code] = values[0];
   }
   return true;
 }
@@ -180,17 +182,17 @@ void SaveDistances(const ProblemState& ps, console::Console& con, const char* do
   Batch{con}.Numbers(dos_name, PairValues(ps.DistanceMatrix, ps.DeptCount));
 }
 
-bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err) {
+bool LoadBlockCounts(ProblemInput& out, console::Console& con, std::string* err) {
   std::vector<int16> counts;
-  if (!ReadWholeNumbers(con, kBlocksFile, ps.DeptCount, 1, kMaxBlocks, "block count", &counts, err)) return false;
+  if (!ReadWholeNumbers(con, kBlocksFile, out.DeptCount, 1, kMaxBlocks, "block count", &counts, err)) return false;
   const int total = std::accumulate(counts.begin(), counts.end(), 0);
   if (total > kMaxBlocks) {
     *err = std::string(kBlocksFile) + ": lines 1 to " + std::to_string(counts.size()) + " hold " +
            std::to_string(total) + " blocks, more than " + std::to_string(kMaxBlocks);
     return false;
   }
-  for (int d = 1; d <= ps.DeptCount; ++d) ps.BlockCount[d] = counts[d - 1];
-  ps.TotalBlocks = static_cast<int16>(total);
+  for (int d = 1; d <= out.DeptCount; ++d) out.BlockCount[d] = counts[d - 1];
+  out.TotalBlocks = static_cast<int16>(total);
   return true;
 }
 
@@ -198,7 +200,7 @@ bool LoadSavedProblem(ProblemState& ps, console::Console& con) {
   console::ClearScreen(con);
   ProblemState loaded = ps;
   std::string err;
-  if (!ReadSavedInput(loaded, con, &err)) {
+  if (!ReadSavedInput(loaded, loaded, loaded, con, &err)) {
     ReportFileError(con, err);
     return false;
   }

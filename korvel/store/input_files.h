@@ -52,9 +52,9 @@ void SaveBlockCounts(const ProblemState& ps, console::Console& con);
 void SaveDistances(const ProblemState& ps, console::Console& con, const char* dos_name);
 
 /// Reads the block counts of departments 1..N into BlockCount and sets
-/// TotalBlocks. False with a reason, and `ps` untouched, when the file is
+/// TotalBlocks. False with a reason, and `out` untouched, when the file is
 /// missing, short, or holds counts that no layout can take.
-bool LoadBlockCounts(ProblemState& ps, console::Console& con, std::string* err);
+bool LoadBlockCounts(ProblemInput& out, console::Console& con, std::string* err);
 
 /// Clears the screen and reads the saved input of an earlier problem: department count, item
 /// count, route counts and item lists, item attributes, both charts (made

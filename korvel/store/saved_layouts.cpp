@@ -65,38 +65,38 @@ bool HoldsTheBlocks(const ProblemState& ps, const std::string& name, const std::
 }
 
 // The layout part of a recall, after the input and the block counts.
-bool ReadSavedLayout(ProblemState& ps, Console& con, std::string* err) {
+bool ReadSavedLayout(const ProblemState& ps, PlantLayout& out, Console& con, std::string* err) {
   std::vector<int16> values;
   if (!ReadWholeNumbers(con, kLayoutCountRead, 1, 0, kMostLayouts - 1, "layout number", &values, err)) return false;
   const int k = ChooseSavedLayout(con, values[0]);
   const int n = ps.DeptCount;
   if (!ReadWholeNumbers(con, SavedLayoutFile("RL", k), 1, 1, kStandardCols, "layout length", &values, err))
     return false;
-  ps.GridCols = values[0];
+  out.GridCols = values[0];
   if (!ReadWholeNumbers(con, SavedLayoutFile("BL", k), 1, 1, kStandardRows, "layout width", &values, err)) return false;
-  ps.GridRows = values[0];
-  const int most_side = static_cast<int>(ps.NodalDiagram.size()) - 1;  // what the diagram's table holds
+  out.GridRows = values[0];
+  const int most_side = static_cast<int>(out.NodalDiagram.size()) - 1;  // what the diagram's table holds
   if (!ReadWholeNumbers(con, kNodalSizeFile, 1, 1, most_side, "nodal size", &values, err)) return false;
-  ps.NodalSize = values[0];
-  if (!FitsDepartments(ps.NodalSize, n)) {
+  out.NodalSize = values[0];
+  if (!FitsDepartments(out.NodalSize, n)) {
     *err = std::string(kNodalSizeFile) + ": holds no nodal size for " + std::to_string(n) + " departments";
     return false;
   }
-  const int s = ps.NodalSize;
+  const int s = out.NodalSize;
   if (!ReadWholeNumbers(con, SavedLayoutFile("NODAL", k), s * s, 0, n, "department", &values, err)) return false;
   for (int i = 1, v = 0; i <= s; ++i)
-    for (int j = 1; j <= s; ++j, ++v) ps.NodalDiagram[i][j] = ps.NodalCopy[i][j] = values[v];
-  const int rows = ps.GridRows, cols = ps.GridCols;
+    for (int j = 1; j <= s; ++j, ++v) out.NodalDiagram[i][j] = out.NodalCopy[i][j] = values[v];
+  const int rows = out.GridRows, cols = out.GridCols;
   const std::string layout = SavedLayoutFile("LAYOUT", k);
   if (!ReadWholeNumbers(con, layout, rows * cols, 0, n, "department", &values, err) ||
       !HoldsTheBlocks(ps, layout, values, err))
     return false;
   for (int r = 1, v = 0; r <= rows; ++r)
-    for (int c = 1; c <= cols; ++c, ++v) ps.LayoutGrid[r][c] = values[v];
+    for (int c = 1; c <= cols; ++c, ++v) out.LayoutGrid[r][c] = values[v];
   if (!ReadWholeNumbers(con, SavedLayoutFile("SCORE", k), 1, std::numeric_limits<int16>::min(),
                         std::numeric_limits<int16>::max(), "score", &values, err))
     return false;
-  ps.LayoutScore = values[0];
+  out.LayoutScore = values[0];
   return true;
 }
 
@@ -155,7 +155,7 @@ bool LoadSavedProblemWithLayout(ProblemState& ps, Console& con) {
   ProblemState loaded = ps;
   if (!LoadSavedProblem(loaded, con)) return false;
   std::string err;
-  if (!LoadBlockCounts(loaded, con, &err) || !ReadSavedLayout(loaded, con, &err)) {
+  if (!LoadBlockCounts(loaded, con, &err) || !ReadSavedLayout(loaded, loaded, con, &err)) {
     ReportFileError(con, err);
     return false;
   }

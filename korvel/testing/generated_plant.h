@@ -36,12 +36,12 @@ struct PlantRecipe {
 /// counts on the nodal diagram and lays them out in the standard frame,
 /// trimmed; nullopt when the construction finds no room.
 inline std::optional<ProblemState> LaidOut(ProblemState ps) {
-  ComputeNodalSize(ps);
-  PlaceDepartments(ps);
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
   ps.NodalCopy = ps.NodalDiagram;
   ps.GridRows = kStandardRows;
   ps.GridCols = kStandardCols;
-  if (!LayBlocks(ps)) return std::nullopt;
+  if (!LayBlocks(ps, ps)) return std::nullopt;
   TrimLayout(ps);
   return ps;
 }
@@ -70,17 +70,17 @@ inline std::optional<ProblemState> GeneratedPlant(const PlantRecipe& recipe) {
     for (int k = n - 1; k > 0; --k) std::swap(routing[k], routing[random.Below(k + 1)]);
     routing.resize(std::min(n, 3 + random.Below(5)));
     if (random.Below(4) > 0) std::sort(routing.begin(), routing.end());  // a flow line
-    AddRouting(ps, item, routing);
+    AddRouting(ps, ps, item, routing);
   }
-  FoldRoutes(ps);
-  ListPairFlows(ps);
+  FoldRoutes(ps, ps);
+  ListPairFlows(ps, ps);
   ps.CodePercent = kDefaultCodePercent;
-  AssignClosenessCodes(ps);
+  AssignClosenessCodes(ps, ps);
   for (int i = 1; i < n; ++i)
     for (int j = i + 1; j <= n; ++j)
       if (ps.RelCode[i][j] == "U" && random.Below(100) < recipe.x_percent) ps.RelCode[i][j] = ps.RelCode[j][i] = "X";
   ps.CodeValues = kDefaultCodeValues;
-  RelValuesFromCodes(ps);
+  RelValuesFromCodes(ps, ps);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
       if (i != j) ps.ClosenessTotal[i] = static_cast<int16>(ps.ClosenessTotal[i] + ps.RelValue[i][j]);
