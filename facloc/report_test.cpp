@@ -211,22 +211,23 @@ TEST(PrintImprovement, ShowsTheAssignmentItsCostTheBoundAndTheGapOrOptimal) {
       "     LOCATION :  2 --  1 --  3 --\n"
       "\n\n\n     TOTAL COST IS :     12.50\n";
   struct Case {
-    Improvement improvement;
+    double bound, gap_percent;
+    bool optimal, proof_cut;
     std::string tail;
   };
   const Case cases[] = {
-      {{MakePlacement({2, 1, 3}), 12.5, 10, 20, false},
+      {10, 20, false, false,
        "     LOWER BOUND IS :     10.00\n     GAP IS :     20.00 %\n"
        "     (AT MOST; A LARGE GAP AT LARGE N IS MOSTLY THE BOUND'S WEAKNESS)\n"},
-      {{MakePlacement({2, 1, 3}), 12.5, 10, 20, false, true},
+      {10, 20, false, true,
        "     LOWER BOUND IS :     10.00\n     GAP IS :     20.00 %\n"
        "     (AT MOST; A LARGE GAP AT LARGE N IS MOSTLY THE BOUND'S WEAKNESS)\n"
        "     THE PROOF RAN OUT OF TIME; THE BOUND IS THE BEST IT REACHED\n"},
-      {{MakePlacement({2, 1, 3}), 12.5, 12.5, 0, true}, "     LOWER BOUND IS :     12.50\n     OPTIMAL\n"},
+      {12.5, 0, true, false, "     LOWER BOUND IS :     12.50\n     OPTIMAL\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream out;
-    PrintImprovement(out, 3, c.improvement);
+    PrintImprovement(out, 3, {MakePlacement({2, 1, 3}), 12.5, c.bound, c.gap_percent, c.optimal, c.proof_cut});
     EXPECT_EQ(out.str(), head + c.tail);
   }
 }
