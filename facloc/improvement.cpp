@@ -21,8 +21,7 @@ Improvement Improve(const DoubleProblem& problem, const Placement& start, const 
   const Clock::time_point began = Clock::now();
   std::optional<Clock::time_point> deadline;
   if (settings.seconds)
-    deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*settings.seconds));
+    deadline = began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*settings.seconds));
   Improvement result;
   result.bound = GilmoreLawlerBound(problem);
   const double threshold = OptimalityThreshold(result.bound);
@@ -42,8 +41,10 @@ Improvement Improve(const DoubleProblem& problem, const Placement& start, const 
     result.bound = std::max(result.bound, proof.bound);
     result.optimal = proof.complete;
     result.proof_cut = !proof.complete;
-    if (proof.complete) result.bound = best.cost;
   }
+  // Proven optimal, the cost itself is the bound, whatever rounding the
+  // bound's own sums took.
+  if (result.optimal) result.bound = best.cost;
   result.P = best.P;
   result.cost = best.cost;
   // Against the larger of the two magnitudes, so that a cost of 0 or below
