@@ -74,12 +74,22 @@ struct Move {
   double delta = std::numeric_limits<double>::infinity();
 };
 
-// The tabu test, with the aspiration, and the move choice in one pass over
-// the table. An exchange is tabu while both facilities are barred from
-// where it puts them (until `move` or later), unless it aspires: it leads
-// to a new best (a change below `new_best`), or it puts them where they
-// were last barred before `long_ago`. An aspiring exchange goes before any
-// other, then the smallest change, then the first pair.
+enum class Standing { kTabu, kAllowed, kAspired };
+
+// The tabu test of an exchange that changes the cost by `delta` at `move`,
+// its facilities barred until `barred_r` and `barred_s` from where it puts
+// them. It is tabu while both are barred, unless it aspires: it leads to a
+// new best (a change below `new_best`), or it puts them where they were
+// last barred before `long_ago`.
+Standing TabuTest(double delta, std::int64_t barred_r, std::int64_t barred_s, double new_best, std::int64_t move,
+                  std::int64_t long_ago) {
+  const std::int64_t barred_until = std::min(barred_r, barred_s);
+  if (delta < new_best || barred_until < long_ago) return Standing::kAspired;
+  return barred_until >= move ? Standing::kTabu : Standing::kAllowed;
+}
+
+// The move choice, in one pass over the table: an aspiring exchange before
+// any other, then the smallest change, then the first pair.
 FACLOC_VECTOR_CLONES Move ChooseMove(const ExchangeTable& table, const TabuTables& tabu, double new_best,
                                      std::int64_t move, std::int64_t long_ago) {
   const int n = table.delta.n;
@@ -90,11 +100,15 @@ FACLOC_VECTOR_CLONES Move ChooseMove(const ExchangeTable& table, const TabuTable
     const std::int64_t* barred_s = tabu.placed_t[r];
     for (int s = r + 1; s <= n; ++s) {
       const double delta = deltas[s];
-      const std::int64_t barred_until = std::min(barred_r[s], barred_s[s]);
-      if (delta < new_best || barred_until < long_ago) {
-        if (delta < aspiring.delta) aspiring = {r, s, delta};
-      } else if (barred_until < move && delta < allowed.delta) {
-        allowed = {r, s, delta};
+      switch (TabuTest(delta, barred_r[s], barred_s[s], new_best, move, long_ago)) {
+        case Standing::kAspired:
+          if (delta < aspiring.delta) aspiring = {r, s, delta};
+          break;
+        case Standing::kAllowed:
+          if (delta < allowed.delta) allowed = {r, s, delta};
+          break;
+        case Standing::kTabu:
+          break;
       }
     }
   }
