@@ -1,10 +1,12 @@
 #include "facloc/branch_and_bound.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 #include "facloc/improvement.h"
@@ -108,10 +110,43 @@ Table OpenCosts(const Tree& tree, int depth, const std::vector<int>& locations) 
   return costs;
 }
 
+// A node one level down: its facility's location, its cost so far and
+// the least its subtree may hold.
+struct Child {
+  double floor;
+  int location;
+  double fixed;
+};
+
+// Bounds the node; its children, cheapest first, unless it is beaten.
 // `floor`: what the node's ancestors proved of it.
-void Visit(Tree& tree, int depth, double fixed, double floor) {
+bool Branch(const Tree& tree, int depth, double fixed, double floor, std::vector<Child>* children) {
   const DoubleProblem& pr = tree.problem;
   const int n = pr.n;
+  std::vector<int> locations;
+  for (int k = 1; k <= n; ++k)
+    if (!tree.taken[k]) locations.push_back(k);
+  const Table costs = OpenCosts(tree, depth, locations);
+  const AssignmentWithDuals cheapest = SolveAssignment(costs);
+  const double bound = std::max(floor, fixed + std::accumulate(cheapest.u.begin() + 1, cheapest.u.end(), 0.0) +
+                                           std::accumulate(cheapest.v.begin() + 1, cheapest.v.end(), 0.0));
+  if (Beaten(tree, bound)) return false;
+  // Facility f (row 1) at a location: at least the bound plus the reduced
+  // cost of that cell.
+  const int f = tree.order[depth];
+  children->clear();
+  for (int b = 1; b <= static_cast<int>(locations.size()); ++b) {
+    const int k = locations[b - 1];
+    children->push_back({bound + std::max(0.0, costs[1][b] - cheapest.u[1] - cheapest.v[b]), k,
+                         fixed + pr.V[f][k] + pr.F[f][f] * pr.D[k][k] + WithPlaced(tree, depth, f, k)});
+  }
+  std::stable_sort(children->begin(), children->end(),
+                   [](const Child& x, const Child& y) { return x.floor < y.floor; });
+  return true;
+}
+
+void Visit(Tree& tree, int depth, double fixed, double floor) {
+  const int n = tree.problem.n;
   if (depth == n) {
     if (fixed < tree.best.cost) tree.best = {tree.P, fixed};
     return;
@@ -120,52 +155,109 @@ void Visit(Tree& tree, int depth, double fixed, double floor) {
     tree.cut = true;
     return;
   }
-  std::vector<int> locations;
-  for (int k = 1; k <= n; ++k)
-    if (!tree.taken[k]) locations.push_back(k);
-  const Table costs = OpenCosts(tree, depth, locations);
-  const AssignmentWithDuals cheapest = SolveAssignment(costs);
-  const double bound = std::max(floor, fixed + std::accumulate(cheapest.u.begin() + 1, cheapest.u.end(), 0.0) +
-                                           std::accumulate(cheapest.v.begin() + 1, cheapest.v.end(), 0.0));
-  if (Beaten(tree, bound)) return;
-  // Facility f (row 1) at a location: at least the bound plus the reduced
-  // cost of that cell, so the children are taken cheapest first.
-  const int m = static_cast<int>(locations.size());
+  std::vector<Child> children;
+  if (!Branch(tree, depth, fixed, floor, &children)) return;
   const int f = tree.order[depth];
-  std::vector<std::pair<double, int>> children;
-  for (int b = 1; b <= m; ++b) children.emplace_back(bound + costs[1][b] - cheapest.u[1] - cheapest.v[b], b - 1);
-  std::stable_sort(children.begin(), children.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (const auto& [child_floor, b] : children) {
-    if (Beaten(tree, child_floor)) break;
-    const int k = locations[b];
-    tree.floor[depth] = child_floor;
-    const double added = pr.V[f][k] + pr.F[f][f] * pr.D[k][k] + WithPlaced(tree, depth, f, k);
-    tree.P[f] = k;
-    tree.taken[k] = true;
-    Visit(tree, depth + 1, fixed + added, child_floor);
-    tree.taken[k] = false;
+  for (const Child& child : children) {
+    if (Beaten(tree, child.floor)) break;
+    tree.floor[depth] = child.floor;
+    tree.P[f] = child.location;
+    tree.taken[child.location] = true;
+    Visit(tree, depth + 1, child.fixed, child.floor);
+    tree.taken[child.location] = false;
     tree.P[f] = 0;
     if (tree.cut) return;
   }
   tree.floor[depth] = std::numeric_limits<double>::infinity();
 }
 
+// A subtree two levels down: the first two facilities' locations.
+struct Task {
+  int first, second;
+  Child node;
+};
+
+// The subtrees below the first two levels that the incumbent does not beat,
+// cheapest first.
+std::vector<Task> Tasks(Tree& tree) {
+  std::vector<Task> tasks;
+  std::vector<Child> firsts, seconds;
+  if (!Branch(tree, 0, 0, -std::numeric_limits<double>::infinity(), &firsts)) return tasks;
+  for (const Child& first : firsts) {
+    if (Beaten(tree, first.floor)) break;
+    tree.P[tree.order[0]] = first.location;
+    tree.taken[first.location] = true;
+    if (Branch(tree, 1, first.fixed, first.floor, &seconds))
+      for (const Child& second : seconds)
+        if (!Beaten(tree, second.floor)) tasks.push_back({first.location, second.location, second});
+    tree.taken[first.location] = false;
+    tree.P[tree.order[0]] = 0;
+  }
+  std::stable_sort(tasks.begin(), tasks.end(),
+                   [](const Task& x, const Task& y) { return x.node.floor < y.node.floor; });
+  return tasks;
+}
+
+// How far a task came.
+struct TaskResult {
+  bool started = false, done = false;
+  CostedAssignment best;
+  double reached = 0;  ///< the least its unsearched part may hold
+  std::int64_t nodes = 0;
+};
+
 }  // namespace
 
 Proof ProveOptimum(const DoubleProblem& problem, const CostedAssignment& incumbent,
-                   std::optional<Clock::time_point> deadline, const ProofProgress& progress) {
+                   std::optional<Clock::time_point> deadline, int workers, const ProofProgress& progress) {
   const int n = problem.n;
-  Tree tree{problem,
+  const ProofProgress quiet;
+  Tree root{problem,
             deadline,
             BranchingOrder(problem),
             Placement(n + 1, 0),
             std::vector<bool>(n + 1, false),
             std::vector<double>(n + 1, std::numeric_limits<double>::infinity()),
             incumbent,
-            progress};
-  Visit(tree, 0, 0, -std::numeric_limits<double>::infinity());
-  Proof proof{tree.best, tree.best.cost, !tree.cut, tree.nodes};
-  if (tree.cut) proof.bound = Reached(tree);
+            workers == 1 ? progress : quiet};
+  if (n < 3) {
+    Visit(root, 0, 0, -std::numeric_limits<double>::infinity());
+    return {root.best, root.cut ? Reached(root) : root.best.cost, !root.cut, root.nodes};
+  }
+  // Each subtree searched on its own against the incumbent, so that what it
+  // finds does not depend on the others; the first cheapest stands.
+  const std::vector<Task> tasks = Tasks(root);
+  std::vector<TaskResult> results(tasks.size());
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> cut{false};
+  auto work = [&] {
+    for (std::size_t t; !cut && (t = next++) < tasks.size();) {
+      results[t].started = true;
+      Tree tree = root;
+      tree.P[tree.order[0]] = tasks[t].first;
+      tree.P[tree.order[1]] = tasks[t].second;
+      tree.taken[tasks[t].first] = tree.taken[tasks[t].second] = true;
+      tree.nodes = 0;
+      Visit(tree, 2, tasks[t].node.fixed, tasks[t].node.floor);
+      results[t] = {true, !tree.cut, tree.best, Reached(tree), tree.nodes};
+      if (tree.cut) cut = true;
+    }
+  };
+  {
+    std::vector<std::jthread> threads;
+    for (int w = 1; w < workers && w < static_cast<int>(tasks.size()); ++w) threads.emplace_back(work);
+    work();
+  }
+  Proof proof{incumbent, 0, true, root.nodes};
+  double reached = std::numeric_limits<double>::infinity();
+  for (std::size_t t = 0; t < tasks.size(); ++t) {
+    const TaskResult& r = results[t];
+    proof.nodes += r.nodes;
+    if (r.done && r.best.cost < proof.best.cost) proof.best = r.best;
+    if (!r.done) proof.complete = false;
+    if (!r.done) reached = std::min(reached, r.started ? r.reached : tasks[t].node.floor);
+  }
+  proof.bound = proof.complete ? proof.best.cost : std::min(proof.best.cost, reached);
   return proof;
 }
 

@@ -26,8 +26,11 @@ using ProofProgress = std::function<void(double best_cost, double bound)>;
 /// Searches for an assignment cheaper than `incumbent` until none can be
 /// left, or until `deadline`, when the bound is the least of what the
 /// unsearched subtrees may hold. Costs within the rounding of
-/// `OptimalityThreshold` count as equal.
+/// `OptimalityThreshold` count as equal. The subtrees below the first two
+/// facilities are shared out among `workers`, each searched against the
+/// incumbent alone, so that the result does not depend on their order; the
+/// progress is shown with one worker only.
 Proof ProveOptimum(const DoubleProblem& problem, const CostedAssignment& incumbent,
-                   std::optional<Clock::time_point> deadline, const ProofProgress& progress = {});
+                   std::optional<Clock::time_point> deadline, int workers = 1, const ProofProgress& progress = {});
 
 }  // namespace facloc

@@ -14,7 +14,7 @@ namespace {
 
 // From any incumbent, a good one or a poor one, the proof ends with the
 // optimum that trying every assignment finds, and never calls a dearer one
-// optimal.
+// optimal; with more workers it gives the same assignment.
 TEST(ProveOptimum, FindsTheEnumeratedOptimumFromAnyIncumbent) {
   std::mt19937 random(8);
   for (int n = 1; n <= 8; ++n) {
@@ -28,6 +28,10 @@ TEST(ProveOptimum, FindsTheEnumeratedOptimumFromAnyIncumbent) {
         EXPECT_EQ(proof.best.cost, optimum.cost) << "n " << n << ", problem " << k;
         EXPECT_EQ(FullCost(problem, proof.best.P), optimum.cost);
         EXPECT_EQ(proof.bound, optimum.cost);
+        const Proof shared = ProveOptimum(problem, incumbent, {}, 3);
+        EXPECT_TRUE(shared.complete);
+        EXPECT_EQ(shared.best.P, proof.best.P);
+        EXPECT_EQ(shared.bound, proof.bound);
       }
     }
   }

@@ -35,7 +35,7 @@ Improvement Improve(const DoubleProblem& problem, const Placement& start, const 
       proof_report = [&](double best_cost, double bound) {
         progress(std::chrono::duration<double>(Clock::now() - began).count(), best_cost, std::max(bound, result.bound));
       };
-    const Proof proof = ProveOptimum(problem, best, deadline, proof_report);
+    const Proof proof = ProveOptimum(problem, best, deadline, settings.workers, proof_report);
     // The tree adds the cost up in its own order; the result's is summed afresh.
     best = {proof.best.P, FullCost(problem, proof.best.P)};
     result.bound = std::max(result.bound, proof.bound);

@@ -41,9 +41,9 @@ Options:
               stop the search (and the proof) after SECONDS, and search
               until then unless ITERATIONS or --prove is given; the result
               may then depend on the machine and its load
-  --prove     after the search, an exact branch and bound: OPTIMAL when it
-              ends in time, else the best lower bound it reached; takes
-              long above some 15 facilities
+  --prove     after the search, an exact branch and bound shared out among
+              the workers: OPTIMAL when it ends in time, else the best lower
+              bound it reached; takes long above some 17 facilities
   --qaplib FILE
               read the problem from FILE in the QAPLIB format (N, then the
               N x N flows and the N x N distances, numbers separated by
