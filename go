@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ./go run    builds and runs the layout program korvel3
 # ./go test   checks the formatting, builds and runs every test (unit,
-#             dialogue and end-to-end), again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#             dialogue and end-to-end), runs clang-tidy over the programs' sources,
+#             again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #             again as a Release build, and the fuzz targets for a bounded time
 # ./go build  only builds (build/bin/korvel3, cellform, facloc4)
 # Missing tools and libraries are installed first with apt-get.
@@ -10,7 +11,7 @@ cd "$(dirname "$0")"
 root=$PWD
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev clang-format tmux
+packages=(g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev clang-format clang-tidy tmux
   libxml2-dev libxml2-utils man-db)
 
 install_missing() {
@@ -38,6 +39,17 @@ check_format() {  # every C++ source as .clang-format lays it out
     xargs -0 clang-format --dry-run -Werror)
 }
 
+check_tidy() {  # the programs' own sources as .clang-tidy checks them; the tests' take too long
+  local db=$root/build/tidy
+  mkdir -p "$db"
+  # The plain build's compile commands, without the options only GCC knows.
+  sed 's/ -fvect-cost-model=[a-z]*//g' "$root/build/compile_commands.json" >"$db/compile_commands.json"
+  grep -o '"file": "[^"]*"' "$db/compile_commands.json" | cut -d'"' -f4 |
+    grep -v -e '_test\.cpp$' -e '_bench\.cpp$' -e '_fixture\.cpp$' |
+    xargs -P "$jobs" -n 4 clang-tidy -p "$db" --quiet --extra-arg=-Wno-unknown-warning-option 2>&1 |
+    { grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' || true; }
+}
+
 run_tests() {  # preset
   (cd "$root" && ctest --preset "$1" -j "$jobs")
 }
@@ -58,6 +70,7 @@ case "${1:-}" in
     for preset in plain sanitize release fuzz; do
       configure_and_build "$preset"
       run_tests "$preset"
+      [ "$preset" != plain ] || check_tidy
     done
     echo "all tests passed"
     ;;

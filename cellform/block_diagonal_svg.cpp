@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "host/svg_writer.h"
+
 namespace cellform {
+
+namespace svg = host::svg;
 
 namespace {
 
 constexpr int kEntry = 12;       // side of one matrix entry, in pixels
 constexpr int kMark = 8;         // side of the square that marks an operation
+constexpr int kFontSize = 10;    // of the labels
 constexpr int kCharWidth = 6;    // of the label font
 constexpr int kMargin = 8;       // around the picture and between its parts
 constexpr int kLegendLine = 14;  // height of a line of the legend
@@ -18,12 +23,6 @@ constexpr char kCellFill[] = "#d9d9d9";
 constexpr char kCellEdge[] = "#404040";
 constexpr char kInsideFill[] = "#000000";
 constexpr char kExceptionalFill[] = "#d62728";
-
-std::string Attr(const char* name, int value) { return std::string(" ") + name + "=\"" + std::to_string(value) + "\""; }
-
-std::string Rect(int x, int y, int width, int height, const std::string& style) {
-  return "<rect" + Attr("x", x) + Attr("y", y) + Attr("width", width) + Attr("height", height) + " " + style + "/>";
-}
 
 }  // namespace
 
@@ -41,10 +40,9 @@ std::vector<std::string> BlockDiagonalSvg(const CellProblem& problem, const std:
   const int width = std::max(left + cols * kEntry, 2 * kMargin + static_cast<int>(legend_width) * kCharWidth) + kMargin;
   const int height = legend_top + static_cast<int>(legend.size()) * kLegendLine + kMargin;
   std::vector<std::string> lines = {
-      "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", width) + Attr("height", height) +
-          " font-family=\"monospace\" font-size=\"10\">",
-      std::string("<title>") + kBlockDiagonalTitle + "</title>",
-      Rect(0, 0, width, height, std::string("fill=\"") + kBackground + "\""),
+      svg::Open({{"width", width}, {"height", height}, {"font-family", "monospace"}, {"font-size", kFontSize}}),
+      svg::Title(kBlockDiagonalTitle),
+      svg::Rect(0, 0, width, height, {{"fill", kBackground}}),
   };
   // Each band's first row and column.
   std::vector<int> first_row(bands.size()), first_col(bands.size());
@@ -56,38 +54,36 @@ std::vector<std::string> BlockDiagonalSvg(const CellProblem& problem, const std:
   }
   for (std::size_t b = 0; b < bands.size(); ++b)
     if (bands[b].is_cell)
-      lines.push_back(Rect(left + first_col[b] * kEntry, top + first_row[b] * kEntry,
-                           static_cast<int>(bands[b].components.size()) * kEntry,
-                           static_cast<int>(bands[b].machines.size()) * kEntry,
-                           std::string("fill=\"") + kCellFill + "\" stroke=\"" + kCellEdge + "\""));
+      lines.push_back(svg::Rect(left + first_col[b] * kEntry, top + first_row[b] * kEntry,
+                                static_cast<int>(bands[b].components.size()) * kEntry,
+                                static_cast<int>(bands[b].machines.size()) * kEntry,
+                                {{"fill", kCellFill}, {"stroke", kCellEdge}}));
   const int inset = (kEntry - kMark) / 2;
   for (std::size_t rb = 0; rb < bands.size(); ++rb)
     for (std::size_t r = 0; r < bands[rb].machines.size(); ++r) {
       const int m = bands[rb].machines[r];
       const int y = top + (first_row[rb] + static_cast<int>(r)) * kEntry;
       const bool mark = std::binary_search(marked.begin(), marked.end(), m);
-      lines.push_back("<text" + Attr("x", left - kCharWidth / 2) + Attr("y", y + kEntry - inset) +
-                      " text-anchor=\"end\">" + std::to_string(m) + (mark ? "*" : "") + "</text>");
+      lines.push_back(svg::Text(left - kCharWidth / 2, y + kEntry - inset, std::to_string(m) + (mark ? "*" : ""),
+                                {{"text-anchor", "end"}}));
       for (std::size_t cb = 0; cb < bands.size(); ++cb)
         for (std::size_t c = 0; c < bands[cb].components.size(); ++c) {
           if (problem.MachineComponentMatrix(bands[cb].components[c], m) == 0) continue;
           const bool inside = cb == rb && bands[rb].is_cell;
-          lines.push_back(Rect(left + (first_col[cb] + static_cast<int>(c)) * kEntry + inset, y + inset, kMark, kMark,
-                               std::string("fill=\"") + (inside ? kInsideFill : kExceptionalFill) + "\""));
+          lines.push_back(svg::Rect(left + (first_col[cb] + static_cast<int>(c)) * kEntry + inset, y + inset, kMark,
+                                    kMark, {{"fill", inside ? kInsideFill : kExceptionalFill}}));
         }
     }
   for (std::size_t cb = 0; cb < bands.size(); ++cb)
     for (std::size_t c = 0; c < bands[cb].components.size(); ++c) {
       const int x = left + (first_col[cb] + static_cast<int>(c)) * kEntry + kEntry - inset;
-      lines.push_back("<text" + Attr("x", x) + Attr("y", top - kMargin / 2) + " transform=\"rotate(-90 " +
-                      std::to_string(x) + " " + std::to_string(top - kMargin / 2) + ")\">" +
-                      std::to_string(bands[cb].components[c]) + "</text>");
+      const int y = top - kMargin / 2;
+      lines.push_back(svg::Text(x, y, std::to_string(bands[cb].components[c]),
+                                {{"transform", "rotate(-90 " + std::to_string(x) + " " + std::to_string(y) + ")"}}));
     }
   for (std::size_t i = 0; i < legend.size(); ++i)
-    lines.push_back("<text" + Attr("x", kMargin) +
-                    Attr("y", legend_top + (static_cast<int>(i) + 1) * kLegendLine - inset) + ">" + legend[i] +
-                    "</text>");
-  lines.push_back("</svg>");
+    lines.push_back(svg::Text(kMargin, legend_top + (static_cast<int>(i) + 1) * kLegendLine - inset, legend[i]));
+  lines.push_back(svg::Close());
   return lines;
 }
 

@@ -42,8 +42,12 @@ function(fp_add_e2e name script)
 endfunction()
 
 # fp_add_fuzz_target(NAME SOURCE LIBRARY...): a libFuzzer target run for a
-# bounded time as a test.
+# bounded time as a test. The layering test checks it in every build.
 function(fp_add_fuzz_target name source)
+  set_property(GLOBAL APPEND PROPERTY FP_FUZZ_TARGETS ${name})
+  set_property(GLOBAL PROPERTY FP_FUZZ_${name}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL PROPERTY FP_FUZZ_${name}_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  set_property(GLOBAL PROPERTY FP_FUZZ_${name}_LINKS ${ARGN})
   if(NOT FP_FUZZ)
     return()
   endif()

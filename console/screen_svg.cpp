@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "console/colours.h"
+#include "host/svg_writer.h"
 
 namespace console {
+
+namespace svg = host::svg;
 
 namespace {
 
@@ -46,23 +49,8 @@ Look LookOf(const Display& d, int row, int col) {
   return Look{Shown(cell.ch), cell.bg, cell.fg, cell.blink};
 }
 
-std::string Escaped(char ch) {
-  switch (ch) {
-    case '&':
-      return "&amp;";
-    case '<':
-      return "&lt;";
-    case '>':
-      return "&gt;";
-    default:
-      return std::string(1, ch);
-  }
-}
-
-std::string Rect(int x, int y, int width, int height, int colour, std::string_view id = {}) {
-  return "<rect" + (id.empty() ? "" : " id=\"" + std::string(id) + "\"") + " x=\"" + std::to_string(x) + "\" y=\"" +
-         std::to_string(y) + "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-         "\" fill=\"" + std::string(SvgColour(colour)) + "\"/>\n";
+std::string Rect(int x, int y, int width, int height, int colour) {
+  return svg::Rect(x, y, width, height, {{"fill", SvgColour(colour)}}) + "\n";
 }
 
 // The set pixels as rectangles: the runs of each pixel row, a run that
@@ -120,7 +108,12 @@ int TileTextColour(int tile_colour) {
 std::string ScreenAsSvg(const Display& d) {
   const int cols = d.graphics ? kMaxCols : d.text.cols;
   // A 40-column screen keeps 8-unit cells inside a group stretched twice as wide.
-  const std::string stretch = cols == kMaxCols ? "" : " transform=\"scale(2, 1)\"";
+  svg::Attributes cells_group = {{"id", "cells"}}, text_group = {{"id", "text"}};
+  if (cols != kMaxCols) {
+    cells_group.emplace_back("transform", "scale(2, 1)");
+    text_group.emplace_back("transform", "scale(2, 1)");
+  }
+  text_group.insert(text_group.end(), {{"font-family", kFonts}, {"font-size", kFontSize}, {"text-anchor", "middle"}});
   std::string cells, text;
   for (int row = 1; row <= kRows; ++row)
     for (int col = 1; col <= cols; ++col) {
@@ -128,27 +121,29 @@ std::string ScreenAsSvg(const Display& d) {
       const int x = (col - 1) * kCellWidth, y = (row - 1) * kCellHeight;
       cells += Rect(x, y, kCellWidth, kCellHeight, look.fill);
       if (look.ch == ' ') continue;
-      text += "<text x=\"" + std::to_string(x + kCellWidth / 2) + "\" y=\"" + std::to_string(y + kBaseline) +
-              "\" fill=\"" + std::string(SvgColour(look.ink)) + "\"" + (look.blink ? " class=\"blink\"" : "") + ">" +
-              Escaped(look.ch) + "</text>\n";
+      svg::Attributes ink = {{"fill", SvgColour(look.ink)}};
+      if (look.blink) ink.emplace_back("class", "blink");
+      text += svg::Text(x + kCellWidth / 2, y + kBaseline, std::string(1, look.ch), ink) + "\n";
     }
   const TextScreen& s = d.text;
   if (s.cursor_shown) {
     const int col = std::min(s.col, cols);
-    text += Rect((col - 1) * kCellWidth, s.row * kCellHeight - kCursorHeight, kCellWidth, kCursorHeight,
-                 LookOf(d, s.row, col).ink, "cursor");
+    text += svg::Empty("rect", {{"id", "cursor"},
+                                {"x", (col - 1) * kCellWidth},
+                                {"y", s.row * kCellHeight - kCursorHeight},
+                                {"width", kCellWidth},
+                                {"height", kCursorHeight},
+                                {"fill", SvgColour(LookOf(d, s.row, col).ink)}}) +
+            "\n";
   }
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + std::to_string(kWidth) +
-         "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " +
-         std::to_string(kHeight) + "\">\n";
-  svg += "<style>" + std::string(kBlinkStyle) + "</style>\n";
-  svg += "<g id=\"cells\"" + stretch + ">\n" + cells + "</g>\n";
-  if (d.graphics) svg += "<g id=\"lines\">\n" + Lines(d.page) + "</g>\n";
-  svg += "<g id=\"text\"" + stretch + " font-family=\"" + std::string(kFonts) + "\" font-size=\"" +
-         std::to_string(kFontSize) + "\" text-anchor=\"middle\">\n" + text + "</g>\n";
-  svg += "</svg>\n";
-  return svg;
+  std::string out = std::string(svg::kXmlDeclaration) + "\n";
+  out += svg::Open({{"version", "1.1"}, {"width", kWidth}, {"height", kHeight}, svg::ViewBox(kWidth, kHeight)}) + "\n";
+  out += svg::Element("style", {}, kBlinkStyle) + "\n";
+  out += svg::Group(cells_group) + "\n" + cells + svg::GroupEnd() + "\n";
+  if (d.graphics) out += svg::Group({{"id", "lines"}}) + "\n" + Lines(d.page) + svg::GroupEnd() + "\n";
+  out += svg::Group(text_group) + "\n" + text + svg::GroupEnd() + "\n";
+  out += svg::Close() + "\n";
+  return out;
 }
 
 }  // namespace console

@@ -73,18 +73,18 @@ void Place(const DoubleProblem& problem, ExchangeTable& table) {
 
 }  // namespace
 
-DoubleProblem ForExchanges(DoubleProblem wide) {
-  if (wide.symmetric) return wide;
-  if (IsSymmetric(wide.D)) {
-    MakeSymmetric(wide.F);
-    wide.F_transposed = wide.F;
-  } else if (IsSymmetric(wide.F)) {
-    MakeSymmetric(wide.D);
+DoubleProblem ForExchanges(DoubleProblem problem) {
+  if (problem.symmetric) return problem;
+  if (IsSymmetric(problem.D)) {
+    MakeSymmetric(problem.F);
+    problem.F_transposed = problem.F;
+  } else if (IsSymmetric(problem.F)) {
+    MakeSymmetric(problem.D);
   } else {
-    return wide;
+    return problem;
   }
-  wide.symmetric = true;
-  return wide;
+  problem.symmetric = true;
+  return problem;
 }
 
 double SwapDelta(const DoubleProblem& problem, const Placement& P, int r, int s) {

@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# The layers of the source folders. The link graph: no folder reaches itself,
-# korvel/state links no other korvel folder, no korvel folder but the root
-# links korvel/control, console links no program. The includes: a file
-# includes project headers only from its own folder and the folders it links.
-# usage: check_layers.sh <source dir> <layers file>
-# A line of the layers file: a folder, then every folder it reaches by links.
+# The layers, per target as the build has them (targets.txt, written by
+# tools/CMakeLists.txt).
+#
+# The link graph: no target reaches itself; korvel/state links nothing else
+# of korvel; no korvel library links korvel/control; console and host link
+# no program; host links nothing of console.
+#
+# The includes: every file of the source folders belongs to targets, and
+# includes project headers only of those targets or of what they link. A
+# target may use what it links and what those pass on (PUBLIC, INTERFACE),
+# never what they link privately. A .cpp belongs to the targets that compile
+# it, a header to those of its own .cpp; a *_fixture.h to the test binaries
+# (*_tests, *_bench, *_fuzz) built from its folder; any other header to the
+# libraries of its folder.
+#
+# usage: check_layers.sh <source dir> <targets file>
 set -euo pipefail
+map=$(realpath "$2")
 cd "$1"
-layers=$2
 
-declare -A below
-folders=()
-while read -r folder reached; do
-  folders+=("$folder")
-  below[$folder]=" $reached "
-done <"$layers"
+declare -A type folder links passes built_by
+targets=()
+while read -r kind name what; do
+  case $kind in
+    target)
+      targets+=("$name")
+      type[$name]=${what% *}
+      folder[$name]=${what#* }
+      ;;
+    source) built_by[$what]+=" $name" ;;
+    link) links[$name]+=" $what" ;;
+    passes) passes[$name]+=" $what" ;;
+  esac
+done <"$map"
 
 status=0
 fail() {
@@ -22,42 +40,125 @@ fail() {
   status=1
 }
 
-for folder in "${folders[@]}"; do
-  for to in ${below[$folder]}; do
-    if [ "$to" = "$folder" ]; then
-      fail "$folder links itself through others: a cycle"
-    elif [ "$folder" = korvel/state ] && [[ $to == korvel/* ]]; then
-      fail "korvel/state, the foot of korvel, links $to"
-    elif [ "$to" = korvel/control ] && [[ $folder == korvel/* ]]; then
-      fail "$folder links korvel/control, the top of korvel"
-    elif [[ $folder == console* && $to != console* && $to != host* ]]; then
-      fail "$folder links the program folder $to"
-    elif [[ $folder == host* && $to != host* ]]; then
-      fail "$folder, below the console, links $to"
+# Everything a target links, directly or through others.
+declare -A linked
+for target in "${targets[@]}"; do
+  reached=" "
+  queue=(${links[$target]:-} ${passes[$target]:-})
+  while [ ${#queue[@]} -gt 0 ]; do
+    next=${queue[0]}
+    queue=("${queue[@]:1}")
+    if [[ $reached != *" $next "* ]]; then
+      reached+="$next "
+      queue+=(${links[$next]:-} ${passes[$next]:-})
+    fi
+  done
+  linked[$target]=$reached
+done
+
+# What a target's own files may include: itself, what it links, and what
+# those pass on, through any number of libraries.
+declare -A usable
+for target in "${targets[@]}"; do
+  reached=" $target "
+  queue=(${links[$target]:-})
+  while [ ${#queue[@]} -gt 0 ]; do
+    next=${queue[0]}
+    queue=("${queue[@]:1}")
+    if [[ $reached != *" $next "* ]]; then
+      reached+="$next "
+      queue+=(${passes[$next]:-})
+    fi
+  done
+  usable[$target]=$reached
+done
+
+for target in "${targets[@]}"; do
+  from=${folder[$target]}
+  for to_target in ${linked[$target]}; do
+    to=${folder[$to_target]}
+    if [ "$to_target" = "$target" ]; then
+      fail "$target links itself through others: a cycle"
+    elif [ "$from" = korvel/state ] && [[ $to == korvel/* && $to != "$from" ]]; then
+      fail "$target in korvel/state, the foot of korvel, links $to_target ($to)"
+    elif [ "$to" = korvel/control ] && [[ $from == korvel/* && $from != "$to" ]]; then
+      fail "$target ($from) links $to_target in korvel/control, the top of korvel"
+    elif [[ ($from == console || $from == console/*) && $to != console && $to != console/* && $to != host &&
+      $to != host/* ]]; then
+      fail "$target ($from) links program code: $to_target ($to)"
+    elif [[ ($from == host || $from == host/*) && $to != host && $to != host/* ]]; then
+      fail "$target ($from), below the console, links $to_target ($to)"
     fi
   done
 done
 
-# The folder that holds a path: the longest one listed that it lies in.
-folder_of() {
-  local best=""
-  for f in "${folders[@]}"; do
-    if [[ $1 == "$f"/* && ${#f} -gt ${#best} ]]; then best=$f; fi
-  done
-  printf '%s' "$best"
+is_test_binary() {
+  [[ $1 == *_tests || $1 == *_bench || $1 == *_fuzz ]]
 }
 
-mapfile -t tops < <(printf '%s\n' "${folders[@]%%/*}" | sort -u)
-while IFS= read -r file; do
-  from=$(folder_of "$file")
-  [ -n "$from" ] || continue
-  # Tests, benchmarks and fuzz targets are built into the suites, which link everything.
-  [[ $file == *_test.cpp || $file == *_bench.cpp || $file == */fuzz/* || $file == *_fixture.* ]] && continue
-  while IFS=: read -r line header; do
-    to=$(folder_of "$header")
-    if [ -n "$to" ] && [ "$to" != "$from" ] && [[ ${below[$from]} != *" $to "* ]]; then
-      fail "$file:$line: includes $header, but $from does not link $to"
+# The targets a file belongs to (see the top).
+declare -A owners
+owners_of() {
+  local file=$1 dir=${1%/*} found="" target
+  if [[ $file == *.cpp ]]; then
+    found=${built_by[$file]:-}
+  elif [ -n "${built_by[${file%.h}.cpp]:-}" ]; then
+    found=${built_by[${file%.h}.cpp]}
+  elif [[ $file == *_fixture.h ]]; then
+    for target in "${targets[@]}"; do
+      if is_test_binary "$target"; then
+        for source in "${!built_by[@]}"; do
+          if [ "${source%/*}" = "$dir" ] && [[ ${built_by[$source]} == *" $target"* ]]; then
+            found+=" $target"
+            break
+          fi
+        done
+      fi
+    done
+  else
+    for target in "${targets[@]}"; do
+      if [[ ${type[$target]} == *_LIBRARY && ${folder[$target]} = "$dir" ]]; then found+=" $target"; fi
+    done
+  fi
+  owners[$file]=$found
+}
+
+tops=()
+for target in "${targets[@]}"; do
+  [ "${folder[$target]}" = . ] || tops+=("${folder[$target]%%/*}")
+done
+mapfile -t tops < <(printf '%s\n' "${tops[@]}" | sort -u)
+mapfile -t files < <(find "${tops[@]}" \( -name '*.cpp' -o -name '*.h' \) | sort)
+for file in "${files[@]}"; do
+  owners_of "$file"
+  if [ -z "${owners[$file]}" ]; then
+    if [[ $file == *.cpp ]]; then
+      fail "$file: built by no target"
+    else
+      fail "$file: belongs to no library"
     fi
-  done < <(grep -n '^#include "' "$file" | sed 's/^\([0-9]*\):#include "\([^"]*\)".*/\1:\2/')
-done < <(find "${tops[@]}" \( -name '*.cpp' -o -name '*.h' \) | sort)
+  fi
+done
+
+# file:line:header for every quoted include of a project file, as the
+# compiler finds it: from the top of the tree, else beside the including file.
+while IFS=: read -r file line header; do
+  if [ ! -f "$header" ]; then
+    header=${file%/*}/$header
+    [ -f "$header" ] || continue
+  fi
+  [ -n "${owners[$header]+set}" ] || owners_of "$header"
+  for target in ${owners[$file]}; do
+    allowed=false
+    for owner in ${owners[$header]}; do
+      if [[ ${usable[$target]} == *" $owner "* ]]; then allowed=true; fi
+    done
+    if ! $allowed; then
+      fail "$file:$line: includes $header (${owners[$header]# }), which $target does not link"
+    fi
+  done
+done < <(awk 'match($0, /^[ \t]*#[ \t]*include[ \t]*"[^"]+"/) {
+  header = substr($0, RSTART, RLENGTH); sub(/^[^"]*"/, "", header); sub(/"$/, "", header)
+  print FILENAME ":" FNR ":" header
+}' "${files[@]}")
 exit $status

@@ -53,6 +53,16 @@ e2e_wait_for() {
   done
 }
 
+# e2e_wait_cursor ROW COL [SECONDS]: waits (10 s unless told) until the
+# terminal's cursor stands at ROW, COL (from 1), shown or not.
+e2e_wait_cursor() {
+  local want="$(($1 - 1)) $(($2 - 1))" deadline=$((SECONDS + ${3:-10})) got  # tmux counts from 0
+  until got=$(tmux -L "$E2E_SOCKET" display -p '#{cursor_y} #{cursor_x}') && [ "$got" = "$want" ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "cursor at row $((${got% *} + 1)), column $((${got#* } + 1)), expected $1, $2"
+    sleep 0.1
+  done
+}
+
 # e2e_wait_file FILE [SECONDS]: waits (10 s unless told) until FILE is there
 # and not empty.
 e2e_wait_file() {

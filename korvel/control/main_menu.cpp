@@ -39,7 +39,7 @@ void DrawMainMenu(Console& con) {
 
 }  // namespace
 
-void MainMenu(ProblemState& ps, Console& con) {
+void MainMenu(ProblemState& ps, Console& con, const Options& options) {
   for (;;) {  // again after a recall that found nothing to go on from
     DrawMainMenu(con);
     DriverEntry entry;
@@ -62,10 +62,10 @@ void MainMenu(ProblemState& ps, Console& con) {
     } else {
       StartNewProblem(ps, con);
     }
-    ProblemEnd end = RunProblem(ps, con, entry);
+    ProblemEnd end = RunProblem(ps, con, entry, options);
     while (end == ProblemEnd::AnotherProblem) {
       StartNewProblem(ps, con);
-      end = RunProblem(ps, con, DriverEntry::NewProblem);
+      end = RunProblem(ps, con, DriverEntry::NewProblem, options);
     }
     if (end == ProblemEnd::EndOfRun) return;
   }

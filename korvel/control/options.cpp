@@ -27,30 +27,43 @@ from 01 and never over an older copy. One tone says it was written, two
 that it could not be; the dialogue goes on where it was.
 
 Options:
-  --improve[=MILLISECONDS]
+  --improve[=STEPS]
               offer a sixth choice in the modification menu, IMPROVE
-              AUTOMATICALLY: a search of MILLISECONDS (1 to 60000, 200 unless
-              given) for a layout of lower score in the same frame, its empty
-              blocks included. The score adds up, over every pair of
+              AUTOMATICALLY: a search of STEPS steps (1 to 10000000, 100000
+              unless given) for a layout of lower score in the same frame, its
+              empty blocks included. The score adds up, over every pair of
               departments, the closeness value times the blocks between their
               nearest blocks: lower is better. Every department keeps its
               number of blocks, stays in one piece (one already in pieces gets
               no more of them) and stays compact: its perimeter is at most
               1.25 times the least possible for its blocks, or no more than it
-              was. The layout found is never worse than the one shown.
+              was; and no more empty blocks are walled in by departments (cut
+              off from the frame's border) than before. The layout found is
+              never worse than the one shown, and the same on every machine;
+              a search still running after a minute stops with the best
+              layout found.
+  --handling-report FILE
+              each time the material-handling summary is shown (every route's
+              handling and daily cost, and the total), write all of it to FILE
+              as CSV: a header row, then per route its number, the from and to
+              departments with their names (empty where a department has
+              none), the pieces it carries a day, the system (conveyor, truck
+              or none), the truck type and the daily cost as the screen shows
+              it, and last a row "total" with the total daily cost. FILE is
+              written whole each time and holds the summary shown last.
   --help      show this help and exit
   --version   show the version and exit
 )";
 
-constexpr host::KnownOption kOptions[] = {{"improve", host::OptionArgument::Optional}};
-constexpr int kDefaultImproveMilliseconds = 200;
-constexpr int kMostImproveMilliseconds = 60000;
+constexpr host::KnownOption kOptions[] = {{"improve", host::OptionArgument::Optional},
+                                          {"handling-report", host::OptionArgument::Required}};
+constexpr long kMostImprovementSteps = 10'000'000;
 
-// The milliseconds of --improve=MILLISECONDS: digits only, 1 to the most; 0 otherwise.
-int ImproveMilliseconds(const std::string& value) {
-  if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos) return 0;
-  const int ms = std::stoi(value);
-  return ms <= kMostImproveMilliseconds ? ms : 0;
+// The steps of --improve=STEPS: digits only, 1 to the most; 0 otherwise.
+long ImprovementSteps(const std::string& value) {
+  if (value.empty() || value.size() > 8 || value.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const long steps = std::stol(value);
+  return steps <= kMostImprovementSteps ? steps : 0;
 }
 
 }  // namespace
@@ -60,11 +73,15 @@ std::variant<Options, int> ReadOptions(std::span<const char* const> args, std::o
   Options options;
   if (line.Has("improve")) {
     const std::optional<std::string> value = line.Value("improve");
-    options.improve_milliseconds = value ? ImproveMilliseconds(*value) : kDefaultImproveMilliseconds;
-    if (options.improve_milliseconds == 0 && line.refusal.empty())
-      line.refusal = "option '--improve' takes a whole number of milliseconds from 1 to " +
-                     std::to_string(kMostImproveMilliseconds);
+    const long steps = value ? ImprovementSteps(*value) : kDefaultImprovementSteps;
+    if (steps > 0) options.improve = ImprovementEffort{.steps = steps};
+    if (steps == 0 && line.refusal.empty())
+      line.refusal =
+          "option '--improve' takes a whole number of steps from 1 to " + std::to_string(kMostImprovementSteps);
   }
+  options.handling_report = line.Value("handling-report").value_or("");
+  if (line.Has("handling-report") && options.handling_report.empty() && line.refusal.empty())
+    line.refusal = "option '--handling-report' needs a file name";
   if (const std::optional<int> status = host::AnswerStandardOptions(line, {"korvel3", kUsage}, out, err))
     return *status;
   return options;

@@ -1,15 +1,20 @@
 #pragma once
 // korvel3's command line.
 
+#include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <variant>
+
+#include "korvel/improve/improve_layout.h"
 
 namespace korvel {
 
 /// What the command line asks of a run.
 struct Options {
-  int improve_milliseconds = 0;  ///< --improve: time budget of the automatic improvement; 0: not offered
+  std::optional<ImprovementEffort> improve;  ///< --improve: the automatic improvement's effort; none: not offered
+  std::string handling_report;  ///< --handling-report FILE: where the handling summary is kept; empty: nowhere
 };
 
 /// The options of a run, or the exit status when the command line ends the

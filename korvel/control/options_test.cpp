@@ -20,31 +20,33 @@ Outcome Read(const std::vector<const char*>& args) {
   return {options, out.str(), err.str()};
 }
 
-TEST(ReadOptions, ImproveTakesItsBudgetInMilliseconds) {
+TEST(ReadOptions, ImproveTakesItsEffortInSteps) {
+  constexpr long kNotOffered = 0;
   struct Case {
     std::vector<const char*> args;
-    int milliseconds;
+    long steps;
   };
   const Case cases[] = {
-      {{}, 0},
-      {{"--improve"}, 200},
-      {{"--improve=50"}, 50},
-      {{"--improve=1"}, 1},
-      {{"--improve=60000"}, 60000},
-      {{"--improve=007"}, 7},
+      {{}, kNotOffered},    {{"--improve"}, kDefaultImprovementSteps}, {{"--improve=50"}, 50},
+      {{"--improve=1"}, 1}, {{"--improve=10000000"}, 10'000'000},      {{"--improve=007"}, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.empty() ? "" : c.args[0]);
     const Outcome outcome = Read(c.args);
     ASSERT_TRUE(std::holds_alternative<Options>(outcome.options)) << outcome.err;
-    EXPECT_EQ(std::get<Options>(outcome.options).improve_milliseconds, c.milliseconds);
+    const std::optional<ImprovementEffort>& improve = std::get<Options>(outcome.options).improve;
+    EXPECT_EQ(improve ? improve->steps : kNotOffered, c.steps);
+    // The clock is only the cap, the same whatever the steps.
+    if (improve) {
+      EXPECT_EQ(improve->cap, kImprovementCap);
+    }
     EXPECT_EQ(outcome.err, "");
   }
 }
 
-TEST(ReadOptions, RefusesABudgetThatIsNoWholeNumberOfMilliseconds) {
-  const char kReason[] = "korvel3: option '--improve' takes a whole number of milliseconds from 1 to 60000\n";
-  for (const char* arg : {"--improve=0", "--improve=60001", "--improve=-5", "--improve=2.5",
+TEST(ReadOptions, RefusesAnEffortThatIsNoWholeNumberOfSteps) {
+  const char kReason[] = "korvel3: option '--improve' takes a whole number of steps from 1 to 10000000\n";
+  for (const char* arg : {"--improve=0", "--improve=10000001", "--improve=-5", "--improve=2.5",
                           "--improve=", "--improve=abc", "--improve=99999999999"}) {
     SCOPED_TRACE(arg);
     const Outcome outcome = Read({arg});
@@ -53,16 +55,30 @@ TEST(ReadOptions, RefusesABudgetThatIsNoWholeNumberOfMilliseconds) {
     EXPECT_EQ(outcome.err.rfind(kReason, 0), 0u) << outcome.err;
     EXPECT_NE(outcome.err.find("Usage: korvel3"), std::string::npos);
   }
-  // The budget goes with the option's own "=": a separate word is an operand.
+  // The steps go with the option's own "=": a separate word is an operand.
   const Outcome separate = Read({"--improve", "50"});
   EXPECT_EQ(std::get<int>(separate.options), 2);
   EXPECT_EQ(separate.err.rfind("korvel3: unexpected argument '50'\n", 0), 0u) << separate.err;
 }
 
+TEST(ReadOptions, HandlingReportNamesItsFile) {
+  EXPECT_EQ(std::get<Options>(Read({}).options).handling_report, "");
+  EXPECT_EQ(std::get<Options>(Read({"--handling-report", "mh.csv"}).options).handling_report, "mh.csv");
+  EXPECT_EQ(std::get<Options>(Read({"--handling-report=out/mh.csv", "--improve"}).options).handling_report,
+            "out/mh.csv");
+  for (const std::vector<const char*>& args :
+       std::vector<std::vector<const char*>>{{"--handling-report"}, {"--handling-report="}}) {
+    const Outcome outcome = Read(args);
+    ASSERT_TRUE(std::holds_alternative<int>(outcome.options)) << args[0];
+    EXPECT_EQ(std::get<int>(outcome.options), 2);
+    EXPECT_NE(outcome.err.find("Usage: korvel3"), std::string::npos);
+  }
+}
+
 TEST(ReadOptions, HelpDescribesTheImprovement) {
   const Outcome outcome = Read({"--help"});
   EXPECT_EQ(std::get<int>(outcome.options), 0);
-  for (const char* text : {"--improve[=MILLISECONDS]", "lower is better", "1.25 times the least possible"})
+  for (const char* text : {"--improve[=STEPS]", "lower is better", "1.25 times the least possible", "walled in"})
     EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
 }
 

@@ -30,9 +30,9 @@ namespace {
 
 // The modification menu, and the dimension dialogue after its
 // choice 4 or after a rebuild without room, until the menu leaves the loop.
-MenuOutcome ModifyLayout(ProblemState& ps, Console& con) {
+MenuOutcome ModifyLayout(ProblemState& ps, Console& con, const Options& options) {
   for (;;) {
-    const MenuOutcome outcome = ModificationMenu(ps, con);
+    const MenuOutcome outcome = ModificationMenu(ps, con, options.improve);
     if (outcome != MenuOutcome::FixDimension) return outcome;
     ChangeLayoutDimensions(ps, con);
   }
@@ -45,7 +45,7 @@ MenuOutcome ModifyLayout(ProblemState& ps, Console& con) {
 // loop was left, which tells how the distances are found; the handling-cost
 // iteration has no loop and computes them, and ends when its rebuilt layout
 // finds no room (nothing is returned then: the last complete pass stands).
-std::optional<MenuOutcome> LayOutDepartments(ProblemState& ps, Console& con) {
+std::optional<MenuOutcome> LayOutDepartments(ProblemState& ps, Console& con, const Options& options) {
   for (;;) {
     for (;;) {
       PlaceDepartments(ps, ps);
@@ -67,7 +67,7 @@ std::optional<MenuOutcome> LayOutDepartments(ProblemState& ps, Console& con) {
       return std::nullopt;
     }
     if (!built) ChangeLayoutDimensions(ps, con);
-    const MenuOutcome outcome = ModifyLayout(ps, con);
+    const MenuOutcome outcome = ModifyLayout(ps, con, options);
     if (outcome != MenuOutcome::FixDepartments) return outcome;
   }
 }
@@ -86,7 +86,7 @@ void FindDistances(ProblemState& ps, Console& con, MenuOutcome outcome) {
 // The material handling of the layout: the user's requests and the
 // conveyor limits (not asked again by the iteration's re-runs), then the
 // handling run itself.
-void AnalyseHandling(ProblemState& ps, Console& con) {
+void AnalyseHandling(ProblemState& ps, Console& con, const Options& options) {
   if (!ps.IterationMode) {
     ClearScreen(con);
     AssignHandlingByCursor(ps, con);
@@ -97,7 +97,7 @@ void AnalyseHandling(ProblemState& ps, Console& con) {
     SetColour(con, White, Black);
     AskConveyorLimits(ps, con);
   }
-  RunHandlingAnalysis(ps, con);
+  RunHandlingAnalysis(ps, con, options.handling_report);
 }
 
 // True when the handling-cost iteration goes on and the problem is
@@ -114,9 +114,9 @@ bool IterateAgain(ProblemState& ps, Console& con) {
 }
 
 // Distances, handling and the iteration's decision after a layout.
-bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome) {
+bool FinishPass(ProblemState& ps, Console& con, MenuOutcome outcome, const Options& options) {
   FindDistances(ps, con, outcome);
-  AnalyseHandling(ps, con);
+  AnalyseHandling(ps, con, options);
   return IterateAgain(ps, con);
 }
 
@@ -182,7 +182,7 @@ bool AskAnotherProblem(Console& con) {
   }
 }
 
-void LayOutProblem(ProblemState& ps, Console& con) {
+void LayOutProblem(ProblemState& ps, Console& con, const Options& options) {
   for (;;) {  // the handling-cost iteration repeats these steps
     SizeNodalDiagram(ps, con);
     if (!ps.IterationMode && !IsYes(ps.ReuseInput)) {
@@ -191,22 +191,22 @@ void LayOutProblem(ProblemState& ps, Console& con) {
       Ask(con, "HIT ENTER TO SEE THE TOTALS");
     }
     ComputeClosenessTotals(ps, con);
-    const std::optional<MenuOutcome> outcome = LayOutDepartments(ps, con);
-    if (!(outcome ? FinishPass(ps, con, *outcome) : IterateAgain(ps, con))) return;
+    const std::optional<MenuOutcome> outcome = LayOutDepartments(ps, con, options);
+    if (!(outcome ? FinishPass(ps, con, *outcome, options) : IterateAgain(ps, con))) return;
   }
 }
 
-ProblemEnd RunProblem(ProblemState& ps, Console& con, DriverEntry entry) {
+ProblemEnd RunProblem(ProblemState& ps, Console& con, DriverEntry entry, const Options& options) {
   if (entry == DriverEntry::NewProblem) {
     ClearScreen(con);
     SetUpRelChart(ps, con);
     SetCodeValues(ps, con);
-    LayOutProblem(ps, con);
+    LayOutProblem(ps, con, options);
   } else {
-    MenuOutcome outcome = ModifyLayout(ps, con);
+    MenuOutcome outcome = ModifyLayout(ps, con, options);
     if (outcome == MenuOutcome::RecallFailed) return ProblemEnd::RecallFailed;
-    if (outcome == MenuOutcome::FixDepartments) outcome = *LayOutDepartments(ps, con);  // no iteration here
-    if (FinishPass(ps, con, outcome)) LayOutProblem(ps, con);
+    if (outcome == MenuOutcome::FixDepartments) outcome = *LayOutDepartments(ps, con, options);  // no iteration here
+    if (FinishPass(ps, con, outcome, options)) LayOutProblem(ps, con, options);
   }
   return AskAnotherProblem(con) ? ProblemEnd::AnotherProblem : ProblemEnd::EndOfRun;
 }

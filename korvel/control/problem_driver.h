@@ -3,6 +3,7 @@
 // the reuse question to the question whether another problem is run.
 
 #include "console/console.h"
+#include "korvel/control/options.h"
 #include "korvel/state/problem_state.h"
 
 namespace korvel {
@@ -23,12 +24,12 @@ enum class ProblemEnd { AnotherProblem, EndOfRun, RecallFailed };
 /// Runs one problem through the driver's steps, then asks whether another
 /// problem is run (a yes sounds the start-up tone again). A recall enters
 /// at the modification loop, which loads the saved layout.
-ProblemEnd RunProblem(ProblemState& ps, console::Console& con, DriverEntry entry);
+ProblemEnd RunProblem(ProblemState& ps, console::Console& con, DriverEntry entry, const Options& options = {});
 
 /// From the nodal size on, with the chart and code values set: totals,
 /// nodal diagram, blocks, the scored layout and the modification loop;
 /// repeated while the handling-cost iteration runs.
-void LayOutProblem(ProblemState& ps, console::Console& con);
+void LayOutProblem(ProblemState& ps, console::Console& con, const Options& options = {});
 
 /// The save question of a new problem; a yes writes the department count.
 void AskSaveInput(ProblemState& ps, console::Console& con);

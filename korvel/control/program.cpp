@@ -10,10 +10,9 @@ using namespace console;
 int RunProgram(Console& con, const Options& options) {
   Tone(con, 2000, 1);
   ProblemState ps;
-  ps.ImproveMilliseconds = options.improve_milliseconds;
   ClearScreen(con);
   ShowTitle(con);
-  MainMenu(ps, con);
+  MainMenu(ps, con, options);
   return 0;
 }
 

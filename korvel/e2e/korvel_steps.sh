@@ -79,6 +79,16 @@ no_more_modifications() {
   e2e_wait_for "DO YOU WISH TO RUN ANOTHER PROBLEM (Y/N)?"
 }
 
+# leave_modifications: at the modification menu, no more modifications and
+# the material handling as no_more_modifications takes them, no other
+# problem; the program ends with status 0.
+leave_modifications() {
+  no_more_modifications
+  e2e_keys n Enter
+  e2e_wait_exit
+  [ "$(e2e_status)" = 0 ] || e2e_fail "exit status $(e2e_status)"
+}
+
 # handle_with_defaults: from the question whether a handling system is
 # assigned to the question whether another problem is run, answers what the
 # material handling asks: no requests, no changes, every default, and the

@@ -20,13 +20,7 @@ cp -r "$plant/DATA" "$work/"
 cp "$layout"/DATA/* "$work/DATA/"
 
 # cursor_on ROW COL: the terminal's cursor sits on block (ROW, COL).
-cursor_on() {
-  local want="$(($1 + 2)) $((2 * $2 + 3))" deadline=$((SECONDS + 10)) got  # tmux counts from 0
-  until got=$(tmux -L "$E2E_SOCKET" display -p '#{cursor_y} #{cursor_x}') && [ "$got" = "$want" ]; do
-    [ $SECONDS -lt $deadline ] || e2e_fail "cursor at $got, expected $want for block ($1, $2)"
-    sleep 0.1
-  done
-}
+cursor_on() { e2e_wait_cursor $(($1 + 3)) $((2 * $2 + 4)); }
 
 main_menu "$work" "$program"
 recall "" 0
@@ -80,8 +74,9 @@ e2e_keys Right Right Right Enter Up Left
 cursor_on 6 3
 e2e_keys Enter
 e2e_wait_for "hit ENTER to exit!"
-e2e_keys F2
-sleep 0.5
+# The answer's echo shows that F2 before it was read.
+e2e_keys F2 x
+e2e_wait_for "hit ENTER to exit!x"
 e2e_expect_row 4 "  1  4 4 4 3 3 3 3"  # the keys act no more
 e2e_keys Enter
 handle_with_defaults

@@ -25,8 +25,9 @@ case "$row10" in
   *) e2e_fail "row 10 has no blinking 1: $(printf %q "$row10")" ;;
 esac
 printf '%s' "$row10" | grep -q '44' || e2e_fail "row 10 is not on blue: $(printf %q "$row10")"
+# A wrong key puts the cursor back on the first choice.
 e2e_keys 4 a
-sleep 0.2
+e2e_wait_cursor 10 9
 e2e_expect_row 7 "        WHAT WOULD YOU LIKE TO DO?"
 e2e_keys 3
 e2e_wait_exit
@@ -77,8 +78,9 @@ e2e_start 80 25 "$work" "$work/ignoring_break"
 e2e_wait_for "h i t   a n y"
 e2e_keys x
 e2e_wait_for "WHAT WOULD YOU LIKE TO DO?"
-e2e_keys C-c
-sleep 0.3
+# The wrong key after it is read, so Ctrl+C has come and gone.
+e2e_keys C-c 4
+e2e_wait_cursor 10 9
 e2e_keys 3
 e2e_wait_exit 10
 [ "$(e2e_status)" = 0 ] || e2e_fail "exit status with Ctrl+C ignored $(e2e_status)"

@@ -8,6 +8,7 @@
 #include "console/colours.h"
 #include "korvel/handling/conveyor_design.h"
 #include "korvel/handling/exchange_sort.h"
+#include "korvel/handling/handling_report.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
@@ -265,7 +266,7 @@ std::optional<std::vector<bool>> ConveyorsTaken(const ProblemState& ps, const Ha
   return taken;
 }
 
-void ShowRevisedTotal(ProblemState& ps, Console& con, Colour heading_colour) {
+void ShowRevisedTotal(ProblemState& ps, Console& con, Colour heading_colour, const std::string& report) {
   PrintTotal(con, "Revised TOTAL MH COST = $", ps.TotalHandlingCost);
   Ask(con, "");
   SetForeground(con, heading_colour);
@@ -273,6 +274,7 @@ void ShowRevisedTotal(ProblemState& ps, Console& con, Colour heading_colour) {
   SetForeground(con, White);
   PrintLine(con);
   PrintRouteList(ps, con);
+  KeepHandlingSummary(ps, con, report);
 }
 
 }  // namespace
@@ -322,11 +324,11 @@ bool ConsolidateTruckTypes(const ProblemState& ps, HandlingResults& out) {
   return false;
 }
 
-void ReviseFleet(ProblemState& ps, Console& con, const TruckFleet& fleet) {
+void ReviseFleet(ProblemState& ps, Console& con, const TruckFleet& fleet, const std::string& report) {
   const bool shown = !IsSilent(ps);
-  if (SubstituteConveyors(ps, ps, fleet) && shown) ShowRevisedTotal(ps, con, White);
+  if (SubstituteConveyors(ps, ps, fleet) && shown) ShowRevisedTotal(ps, con, White, report);
   if (ConsolidateTruckTypes(ps, ps) && shown) {
-    ShowRevisedTotal(ps, con, LightRed);
+    ShowRevisedTotal(ps, con, LightRed, report);
     Ask(con, "");
   }
 }

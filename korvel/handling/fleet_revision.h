@@ -3,6 +3,8 @@
 // whose conveyors cost a little more but together free a whole truck, and
 // two truck types that cost more than the larger type serving all of them.
 
+#include <string>
+
 #include "console/console.h"
 #include "korvel/handling/route_assignment.h"
 #include "korvel/state/problem_state.h"
@@ -24,7 +26,8 @@ bool SubstituteConveyors(const ProblemState& ps, HandlingResults& out, const Tru
 bool ConsolidateTruckTypes(const ProblemState& ps, HandlingResults& out);
 
 /// SubstituteConveyors, then ConsolidateTruckTypes; each revision kept is
-/// shown with its total and the route list unless silent.
-void ReviseFleet(ProblemState& ps, console::Console& con, const TruckFleet& fleet);
+/// shown with its total and the route list unless silent, and kept in
+/// `report` when one is named.
+void ReviseFleet(ProblemState& ps, console::Console& con, const TruckFleet& fleet, const std::string& report = {});
 
 }  // namespace korvel

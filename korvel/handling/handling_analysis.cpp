@@ -9,15 +9,15 @@
 
 namespace korvel {
 
-void RunHandlingAnalysis(ProblemState& ps, console::Console& con) {
+void RunHandlingAnalysis(ProblemState& ps, console::Console& con, const std::string& report) {
   ClearHandlingResults(ps);
   DesignConveyors(ps, con);
   AnalyseTrucks(ps, con);
   PlanFleetTypes(ps, ps);
-  const TruckFleet fleet = RecommendHandling(ps, con);
-  ReviseFleet(ps, con, fleet);
+  const TruckFleet fleet = RecommendHandling(ps, con, report);
+  ReviseFleet(ps, con, fleet, report);
   RecordPassCost(ps, ps);
-  HandlingChartIteration(ps, con);
+  HandlingChartIteration(ps, con, report);
 }
 
 }  // namespace korvel

@@ -6,6 +6,7 @@
 #include "console/colours.h"
 #include "host/numbers.h"
 #include "korvel/handling/handling_chart.h"
+#include "korvel/handling/handling_report.h"
 #include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
 #include "korvel/layout/layout_display.h"
@@ -78,7 +79,7 @@ void ShowChartsEqual(const ProblemState& ps, Console& con) {
 
 // The pass that repeats pass `start`: its nodal diagram, its layout with the
 // score, and its handling with the costs of the chart.
-void ShowCycle(const ProblemState& ps, Console& con, int start) {
+void ShowCycle(const ProblemState& ps, Console& con, int start, const std::string& report) {
   ClearScreen(con);
   SetForeground(con, Yellow);
   Beep(con);
@@ -119,6 +120,7 @@ void ShowCycle(const ProblemState& ps, Console& con, int start) {
   PrintLine(con, "With the following MH system assignment:");
   PrintLine(con);
   PrintRouteList(ps, con);
+  KeepHandlingSummary(ps, con, report);
   Ask(con, "hit Enter to continue", {.question_mark = false});
 }
 
@@ -158,7 +160,7 @@ void EndIteration(IterationMarks& marks, HandlingResults& out) {
   marks.IterationConverged = true;
 }
 
-void HandlingChartIteration(ProblemState& ps, Console& con) {
+void HandlingChartIteration(ProblemState& ps, Console& con, const std::string& report) {
   const bool with_user = !ps.IterationMode;
   if (with_user) {
     ps.HandlingPct = {};
@@ -195,7 +197,7 @@ void HandlingChartIteration(ProblemState& ps, Console& con) {
     Ask(con, "", {.question_mark = false});
   }
   if (ps.PassNumber > 1 && start && ps.ScoreHistory[*start] == ps.LastScore) {
-    ShowCycle(ps, con, *start);
+    ShowCycle(ps, con, *start, report);
     ps.IterationMode = false;
   } else {
     ps.IterationsLeft = Wrap16(ps.IterationsLeft - 1);

@@ -5,6 +5,7 @@
 // iterations the user asked for are used up.
 
 #include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "korvel/state/problem_state.h"
@@ -18,8 +19,9 @@ inline constexpr int kLastPass = 100;
 /// question whether to iterate, then the comparison of the charts, the
 /// cycle test and the budget. Leaves IterationMode on when another pass is
 /// to run; IterationConverged on when the iteration has ended (or none was
-/// asked); both off after a cycle.
-void HandlingChartIteration(ProblemState& ps, console::Console& con);
+/// asked); both off after a cycle, whose handling is kept in `report` when
+/// one is named.
+void HandlingChartIteration(ProblemState& ps, console::Console& con, const std::string& report = {});
 
 /// Ends the iteration as if its budget were used up: no iterations left,
 /// IterationMode off, IterationConverged on.

@@ -2,6 +2,7 @@
 
 #include "console/colours.h"
 #include "host/numbers.h"
+#include "korvel/handling/handling_report.h"
 #include "korvel/handling/round_up.h"
 #include "korvel/handling/route_list.h"
 #include "korvel/handling/routes.h"
@@ -44,7 +45,7 @@ TruckFleet RecommendRoutes(const ProblemState& ps, HandlingResults& out) {
   return fleet;
 }
 
-TruckFleet RecommendHandling(ProblemState& ps, Console& con) {
+TruckFleet RecommendHandling(ProblemState& ps, Console& con, const std::string& report) {
   if (ps.ShowIterations) ClearScreen(con);
   const TruckFleet fleet = RecommendRoutes(ps, ps);
   if (!IsSilent(ps)) {
@@ -53,6 +54,7 @@ TruckFleet RecommendHandling(ProblemState& ps, Console& con) {
     SetForeground(con, White);
     PrintRouteList(ps, con);
     PrintTotal(con, "TOTAL MH COST = $", ps.TotalHandlingCost);
+    KeepHandlingSummary(ps, con, report);
     Ask(con, "");
   }
   return fleet;

@@ -3,6 +3,8 @@
 // conveyor and truck; the daily cost of the whole, and the total kept for
 // the handling-cost iteration.
 
+#include <string>
+
 #include "console/console.h"
 #include "korvel/state/problem_state.h"
 
@@ -21,8 +23,9 @@ struct TruckFleet {
 TruckFleet RecommendRoutes(const ProblemState& ps, HandlingResults& out);
 
 /// RecommendRoutes, shown with the route list and the total unless
-/// silent. Returns the booked fleet.
-TruckFleet RecommendHandling(ProblemState& ps, console::Console& con);
+/// silent, and then kept in `report` when one is named. Returns the booked
+/// fleet.
+TruckFleet RecommendHandling(ProblemState& ps, console::Console& con, const std::string& report = {});
 
 /// Records the run's total for the iteration: the first pass's as
 /// FirstTotal, a later pass's in CostHistory beside the first. A run with

@@ -117,6 +117,28 @@ TEST(RecommendHandling, ASilentReRunShowsNothingAndAnEarlierChoiceNotToShowKeeps
   }
 }
 
+TEST(RecommendHandling, KeepsTheSummaryItShowsInTheReportNamed) {
+  Rig rig("");
+  ProblemState ps = SixRoutes();
+  EXPECT_FALSE(rig.Run([&] { RecommendHandling(ps, rig.con, "summary.csv"); }));
+  // As the route list above: the route, its handling, the cost, the total.
+  EXPECT_EQ(rig.dir.Read("summary.csv"),
+            "route,from,from_name,to,to_name,flow,system,truck_type,daily_cost\r\n"
+            "1,1,,2,,0,truck,4,50\r\n"
+            "2,1,,3,,0,truck,3,25\r\n"
+            "3,1,,4,,0,conveyor,,20\r\n"
+            "4,2,,3,,0,conveyor,,32000\r\n"
+            "5,2,,4,,0,truck,4,60\r\n"
+            "6,3,,4,,0,none,,0\r\n"
+            "total,,,,,,,,32190\r\n");
+  // A silent re-run shows no summary and keeps none.
+  Rig silent("");
+  ps.IterationMode = true;
+  ps.ShowIterations = false;
+  silent.Run([&] { RecommendHandling(ps, silent.con, "summary.csv"); });
+  EXPECT_EQ(silent.dir.Read("summary.csv"), "");
+}
+
 // One conveyor-requested route and one truck route: 45 + 50 + 12.5.
 ProblemState TwoRoutes() {
   ProblemState ps;

@@ -12,7 +12,7 @@ constexpr std::uint64_t kSeed = 0x5EED'1A70'0B10'C5ull;
 // best one, and the random moves that shake it first.
 constexpr long kStallSteps = 2000;
 constexpr int kShakeMoves = 5;
-// How often the clock is read, in steps.
+// How often the cap's clock is read, in steps.
 constexpr long kClockEvery = 32;
 
 // No layout scores below this: every pair of positive value touching,
@@ -33,18 +33,21 @@ void Shake(WorkingLayout& w, SearchRandom& random, Move& move) {
 
 }  // namespace
 
-Improvement ImproveLayout(ProblemState& ps, const ImprovementBudget& budget) {
-  std::optional<WorkingLayout> start = MakeWorkingLayout(ps);
+Improvement ImproveLayout(const ProblemState& in, PlantLayout& out, const ImprovementEffort& effort) {
+  std::optional<WorkingLayout> start = MakeWorkingLayout(in);
   if (!start) return {};
-  const auto deadline = std::chrono::steady_clock::now() + budget.time;
+  const auto deadline = effort.now() + effort.cap;
   const std::int64_t least = LeastScore(*start);
   Improvement result{.searched = true, .start_score = ShownScore(*start)};
   WorkingLayout best = *start, current = std::move(*start);
   SearchRandom random{kSeed};
   Move move;
   long since_best = 0;
-  while (best.score > least && (!budget.steps || result.steps < *budget.steps)) {
-    if (result.steps % kClockEvery == 0 && std::chrono::steady_clock::now() >= deadline) break;
+  while (best.score > least && result.steps < effort.steps) {
+    if (result.steps % kClockEvery == 0 && effort.now() >= deadline) {
+      result.capped = true;
+      break;
+    }
     ++result.steps;
     DescentStep(current, random, move);
     if (current.score < best.score) {
@@ -56,7 +59,7 @@ Improvement ImproveLayout(ProblemState& ps, const ImprovementBudget& budget) {
       since_best = 0;
     }
   }
-  CopyGrid(best, ps);
+  CopyGrid(best, out);
   result.score = ShownScore(best);
   return result;
 }

@@ -9,15 +9,21 @@
 // number of steps always gives the same layout.
 
 #include <chrono>
-#include <optional>
 
 #include "korvel/state/problem_state.h"
 
 namespace korvel {
 
-struct ImprovementBudget {
-  std::chrono::milliseconds time{200};       ///< on the monotonic clock
-  std::optional<long> steps = std::nullopt;  ///< a limit on the steps as well, for a result independent of time
+inline constexpr long kDefaultImprovementSteps = 100000;
+inline constexpr std::chrono::milliseconds kImprovementCap{60000};
+
+/// How far the improvement searches: a number of steps, so the same layout
+/// comes out on every machine. The clock is only a cap that stops a search
+/// running far beyond the time its steps take.
+struct ImprovementEffort {
+  long steps = kDefaultImprovementSteps;
+  std::chrono::milliseconds cap = kImprovementCap;
+  std::chrono::steady_clock::time_point (*now)() = &std::chrono::steady_clock::now;  ///< the clock of the cap
 };
 
 struct Improvement {
@@ -25,11 +31,13 @@ struct Improvement {
   int16 start_score = 0;  ///< as ScoreLayout gives it
   int16 score = 0;        ///< of the layout left in LayoutGrid
   long steps = 0;
+  bool capped = false;  ///< the cap stopped the search before its steps were done
 };
 
-/// Improves LayoutGrid within the budget; the result is never worse than
-/// the start, and a start that cannot be bettered comes back unchanged.
-/// Nothing but LayoutGrid changes.
-Improvement ImproveLayout(ProblemState& ps, const ImprovementBudget& budget);
+/// Improves the layout of `in` with the given effort into out.LayoutGrid
+/// (`out` may be `in`'s own); the result is never worse than the start,
+/// and a start that cannot be bettered comes back unchanged. Nothing but
+/// LayoutGrid is written.
+Improvement ImproveLayout(const ProblemState& in, PlantLayout& out, const ImprovementEffort& effort);
 
 }  // namespace korvel

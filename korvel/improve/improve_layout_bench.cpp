@@ -1,15 +1,21 @@
-// Timings of the automatic improvement, and what it reaches within 50 and
-// 200 ms on a set of plants: the four-department plant, the machine shop
-// and plants made up from seeds, each laid out by the construction.
+// The automatic improvement on a set of plants: the four-department plant,
+// the machine shop and plants made up from seeds, each laid out by the
+// construction, and each again with its departments renumbered. Shows the
+// time a step takes, and at a few step counts (the default among them) the
+// median score reduction over the plants that start above 0 and the empty
+// blocks walled in before and after.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "korvel/improve/improve_layout.h"
 #include "korvel/layout/layout_fixture.h"
 #include "korvel/testing/generated_plant.h"
+#include "korvel/testing/layout_checks.h"
+#include "korvel/testing/renumbered_plant.h"
 
 namespace korvel {
 namespace {
@@ -58,33 +64,28 @@ const std::vector<NamedPlant>& AllPlants() {
   return plants;
 }
 
-// A fixed number of steps: the time a step takes.
-void BM_ImproveSteps(benchmark::State& state, const ProblemState& plant) {
-  Improvement result;
-  for (auto _ : state) {
-    ProblemState ps = plant;
-    result = ImproveLayout(ps, {.time = std::chrono::hours(1), .steps = state.range(0)});
-  }
-  state.counters["start"] = result.start_score;
-  state.counters["score"] = result.score;
-  state.counters["steps"] = static_cast<double>(result.steps);
+const std::vector<NamedPlant>& RenumberedPlants() {
+  static const std::vector<NamedPlant> plants = [] {
+    std::vector<NamedPlant> renumbered;
+    std::uint64_t seed = 100;
+    for (const NamedPlant& plant : AllPlants())
+      renumbered.push_back({plant.name + "_renumbered", fixtures::Renumbered(plant.ps, ++seed)});
+    return renumbered;
+  }();
+  return plants;
 }
+
+// Steps only: the cap lies beyond any of these runs.
+ImprovementEffort Steps(long steps) { return {.steps = steps, .cap = std::chrono::hours(1)}; }
 
 double ReductionPercent(const Improvement& result) {
   return 100.0 * (result.start_score - result.score) / result.start_score;
 }
 
-// The score within a time budget, once.
-void BM_ImproveWithin(benchmark::State& state, const ProblemState& plant) {
-  Improvement result;
-  for (auto _ : state) {
-    ProblemState ps = plant;
-    result = ImproveLayout(ps, {.time = std::chrono::milliseconds(state.range(0))});
-  }
-  state.counters["start"] = result.start_score;
-  state.counters["score"] = result.score;
-  state.counters["steps"] = static_cast<double>(result.steps);
-  if (result.start_score > 0) state.counters["reduction_pct"] = ReductionPercent(result);
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 bool HasXPairs(const ProblemState& ps) {
@@ -94,24 +95,57 @@ bool HasXPairs(const ProblemState& ps) {
   return false;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+// A fixed number of steps: the time a step takes.
+void BM_ImproveSteps(benchmark::State& state, const ProblemState& plant) {
+  Improvement result;
+  for (auto _ : state) {
+    ProblemState ps = plant;
+    result = ImproveLayout(ps, ps, Steps(state.range(0)));
+  }
+  state.counters["start"] = result.start_score;
+  state.counters["score"] = result.score;
+  state.counters["steps"] = static_cast<double>(result.steps);
 }
 
-// The median reduction over the plants that start above 0, and over those
-// of them without X pairs, whose reduction cannot pass 100 %.
-void BM_MedianReduction(benchmark::State& state) {
+// One plant at a number of steps: its scores and walled-in empty blocks.
+void BM_Improve(benchmark::State& state, const ProblemState& plant) {
+  Improvement result;
+  int enclosed_after = 0;
+  for (auto _ : state) {
+    ProblemState ps = plant;
+    result = ImproveLayout(ps, ps, Steps(state.range(0)));
+    enclosed_after = fixtures::EnclosedEmptyBlocks(ps);
+  }
+  state.counters["start"] = result.start_score;
+  state.counters["score"] = result.score;
+  state.counters["steps"] = static_cast<double>(result.steps);
+  state.counters["enclosed_before"] = fixtures::EnclosedEmptyBlocks(plant);
+  state.counters["enclosed_after"] = enclosed_after;
+  if (result.start_score > 0) state.counters["reduction_pct"] = ReductionPercent(result);
+}
+
+// Over a set of plants at a number of steps: the median reduction over the
+// plants that start above 0 (and over those without X pairs, whose
+// reduction cannot pass 100 %), the walled-in empty blocks in all and the
+// plants that end with more of them than they started with (none may).
+void BM_MedianReduction(benchmark::State& state, const std::vector<NamedPlant>* plants) {
   std::vector<double> all, without_x;
-  int at_zero = 0;
+  int at_zero = 0, enclosed_before = 0, enclosed_after = 0, more_enclosed = 0;
+  double slowest_ms = 0;
   for (auto _ : state) {
     all.clear();
     without_x.clear();
-    at_zero = 0;
-    for (const NamedPlant& plant : AllPlants()) {
+    at_zero = enclosed_before = enclosed_after = more_enclosed = 0;
+    for (const NamedPlant& plant : *plants) {
       ProblemState ps = plant.ps;
-      const Improvement result = ImproveLayout(ps, {.time = std::chrono::milliseconds(state.range(0))});
+      const auto started = std::chrono::steady_clock::now();
+      const Improvement result = ImproveLayout(ps, ps, Steps(state.range(0)));
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+      slowest_ms = std::max(slowest_ms, took.count());
+      const int before = fixtures::EnclosedEmptyBlocks(plant.ps), after = fixtures::EnclosedEmptyBlocks(ps);
+      enclosed_before += before;
+      enclosed_after += after;
+      more_enclosed += after > before;
       if (result.start_score <= 0) continue;
       all.push_back(ReductionPercent(result));
       if (!HasXPairs(plant.ps)) without_x.push_back(all.back());
@@ -120,9 +154,12 @@ void BM_MedianReduction(benchmark::State& state) {
   }
   state.counters["plants"] = static_cast<double>(all.size());
   state.counters["median_pct"] = Median(all);
-  state.counters["without_x"] = static_cast<double>(without_x.size());
   state.counters["median_without_x_pct"] = Median(without_x);
   state.counters["at_or_below_zero"] = at_zero;
+  state.counters["enclosed_before"] = enclosed_before;
+  state.counters["enclosed_after"] = enclosed_after;
+  state.counters["plants_more_enclosed"] = more_enclosed;
+  state.counters["slowest_ms"] = slowest_ms;
 }
 
 const bool kRegistered = [] {
@@ -134,17 +171,20 @@ const bool kRegistered = [] {
   benchmark::RegisterBenchmark(("BM_ImproveSteps/" + AllPlants().back().name).c_str(), BM_ImproveSteps, full)
       ->Arg(10000)
       ->Unit(benchmark::kMillisecond);
-  for (const NamedPlant& plant : AllPlants())
-    benchmark::RegisterBenchmark(("BM_ImproveWithin/" + plant.name).c_str(), BM_ImproveWithin, plant.ps)
-        ->Arg(50)
-        ->Arg(200)
+  for (const std::vector<NamedPlant>* plants : {&AllPlants(), &RenumberedPlants()})
+    for (const NamedPlant& plant : *plants)
+      benchmark::RegisterBenchmark(("BM_Improve/" + plant.name).c_str(), BM_Improve, plant.ps)
+          ->Arg(kDefaultImprovementSteps)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+  for (const auto& [name, plants] : {std::pair{"", &AllPlants()}, {"/renumbered", &RenumberedPlants()}})
+    benchmark::RegisterBenchmark((std::string("BM_MedianReduction") + name).c_str(), BM_MedianReduction, plants)
+        ->Arg(kDefaultImprovementSteps / 4)
+        ->Arg(kDefaultImprovementSteps / 2)
+        ->Arg(kDefaultImprovementSteps)
+        ->Arg(kDefaultImprovementSteps * 2)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_MedianReduction", BM_MedianReduction)
-      ->Arg(50)
-      ->Arg(200)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

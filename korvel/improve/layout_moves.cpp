@@ -204,7 +204,10 @@ bool MakeMove(WorkingLayout& w, Move& move) {
   const auto keeps_rules = [&](int d) {
     return d == 0 || (w.perimeter[d] <= w.rules[d].most_perimeter && WithinPieces(w, d, w.rules[d].most_pieces));
   };
-  if (!std::all_of(changed.begin(), changed.end(), keeps_rules)) {
+  const bool empties_move = std::any_of(move.changes.begin(), move.changes.end(),
+                                        [](const BlockChange& change) { return change.from == 0 || change.to == 0; });
+  if (!std::all_of(changed.begin(), changed.end(), keeps_rules) ||
+      (empties_move && EnclosedEmpty(w) > w.most_enclosed)) {
     SetOwners(w, move, true);
     return false;
   }

@@ -4,7 +4,7 @@
 // with an empty block beside it), two departments of equal block count
 // exchanged whole, and two departments that touch exchanging places. A
 // move is made only when every department it changes keeps to its shape
-// rules.
+// rules and no more empty blocks are walled in than at the start.
 
 #include <cstdint>
 #include <vector>
@@ -41,7 +41,8 @@ struct Move {
 bool ProposeMove(const WorkingLayout& w, SearchRandom& random, MoveKind kind, Move& move);
 
 /// Makes the proposed move and scores it when every department it changes
-/// keeps to its shape rules; otherwise changes nothing and is false.
+/// keeps to its shape rules and the layout walls in no more empty blocks
+/// than at the start; otherwise changes nothing and is false.
 bool MakeMove(WorkingLayout& w, Move& move);
 
 /// Undoes the move last made.

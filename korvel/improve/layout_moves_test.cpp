@@ -45,9 +45,11 @@ std::vector<ProblemState> RandomLayouts() {
 
 // The grid of `w` against the rules the start set, counted afresh, and its
 // score and gaps against ScoreLayout.
-void ExpectKeepsTheRules(const WorkingLayout& w, ProblemState& ps,
-                         const std::vector<fixtures::DepartmentShape>& start) {
+void ExpectKeepsTheRules(WorkingLayout& w, ProblemState& ps, const std::vector<fixtures::DepartmentShape>& start,
+                         int start_enclosed) {
   CopyGrid(w, ps);
+  EXPECT_LE(fixtures::EnclosedEmptyBlocks(ps), start_enclosed);
+  EXPECT_EQ(EnclosedEmpty(w), fixtures::EnclosedEmptyBlocks(ps));
   const std::vector<fixtures::DepartmentShape> now = fixtures::Shapes(ps);
   for (int d = 1; d <= ps.DeptCount; ++d) {
     SCOPED_TRACE(d);
@@ -67,8 +69,10 @@ TEST(LayoutMoves, EveryMoveMadeKeepsTheRulesAndTheScoreOfScoreLayout) {
   std::array<int, kMoveKinds> made_of_kind{};
   for (ProblemState& ps : RandomLayouts()) {
     const std::vector<fixtures::DepartmentShape> start = fixtures::Shapes(ps);
+    const int start_enclosed = fixtures::EnclosedEmptyBlocks(ps);
     std::optional<WorkingLayout> w = MakeWorkingLayout(ps);
     ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->most_enclosed, start_enclosed);
     SearchRandom random{static_cast<std::uint64_t>(ps.TotalBlocks)};
     Move move;
     for (int draw = 0; draw < kDraws; ++draw) {
@@ -81,7 +85,7 @@ TEST(LayoutMoves, EveryMoveMadeKeepsTheRulesAndTheScoreOfScoreLayout) {
         continue;
       }
       ++made_of_kind[kind];
-      ExpectKeepsTheRules(*w, ps, start);
+      ExpectKeepsTheRules(*w, ps, start, start_enclosed);
       if (random.Below(2)) {
         TakeBack(*w, move);
         EXPECT_EQ(w->owner, owner);
@@ -96,6 +100,7 @@ TEST(LayoutMoves, EveryDescentStepKeptKeepsTheRulesAndNeverRaisesTheScore) {
   constexpr int kSteps = 300;
   for (ProblemState& ps : RandomLayouts()) {
     const std::vector<fixtures::DepartmentShape> start = fixtures::Shapes(ps);
+    const int start_enclosed = fixtures::EnclosedEmptyBlocks(ps);
     std::optional<WorkingLayout> w = MakeWorkingLayout(ps);
     ASSERT_TRUE(w.has_value());
     SearchRandom random{3};
@@ -105,7 +110,7 @@ TEST(LayoutMoves, EveryDescentStepKeptKeepsTheRulesAndNeverRaisesTheScore) {
       const std::vector<int16> owner = w->owner;
       if (DescentStep(*w, random, move)) {
         EXPECT_LE(w->score, score);
-        ExpectKeepsTheRules(*w, ps, start);
+        ExpectKeepsTheRules(*w, ps, start, start_enclosed);
       } else {
         EXPECT_EQ(w->owner, owner);
         EXPECT_EQ(w->score, score);
@@ -157,6 +162,9 @@ TEST(LayoutMoves, AMoveThatBreaksARuleChangesNothing) {
       // A hole in the middle of a 3 × 3 square and a block sticking out:
       // perimeter 18 where 15 is the cap.
       {"a perimeter over the cap", {"111..", "111..", "111.2"}, {9, 1}, {{at(2, 2), 1, 0}, {at(1, 4), 0, 1}}},
+      // 1 takes the empty block at the foot of its ring and gives up its
+      // corner: the two empty blocks inside the ring have no way out.
+      {"empty blocks walled in", {"1111.", "1..1.", "11.1.", "2...."}, {9, 1}, {{at(3, 3), 0, 1}, {at(1, 1), 1, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -173,6 +181,22 @@ TEST(LayoutMoves, AMoveThatBreaksARuleChangesNothing) {
     EXPECT_EQ(w->gap, before.gap);
     EXPECT_EQ(w->score, before.score);
   }
+}
+
+TEST(LayoutMoves, ALayoutMayWallInAsManyEmptyBlocksAsItStartedWith) {
+  // The refused move above, in a layout that started with two empty blocks
+  // walled in: the move keeps every other rule, so now it is made.
+  ProblemState ps = fixtures::Problem({"A"}, {4, 4}, {9, 1});
+  DrawGrid(ps, {"1111.", "1..1.", "11.1.", "2...."});
+  std::optional<WorkingLayout> w = MakeWorkingLayout(ps);
+  ASSERT_TRUE(w.has_value());
+  EXPECT_EQ(w->most_enclosed, 0);
+  w->most_enclosed = 2;
+  const auto at = [](int r, int c) { return r * 7 + c; };
+  Move move;
+  move.changes = {{at(3, 3), 0, 1}, {at(1, 1), 1, 0}};
+  EXPECT_TRUE(MakeMove(*w, move));
+  EXPECT_EQ(EnclosedEmpty(*w), 2);
 }
 
 }  // namespace

@@ -12,28 +12,42 @@ namespace {
 // Further than any two cells of the grid lie apart, and safe to add 1 to.
 constexpr int kFar = 1 << 20;
 
-// Pieces of department d, counted up to `stop_after`.
-int CountPieces(WorkingLayout& w, int d, int stop_after) {
+// A fresh mark for the cells a count has seen.
+void NewMark(WorkingLayout& w) {
   if (++w.seen_mark == 0) {  // the marks wrapped: start them again
     std::fill(w.seen.begin(), w.seen.end(), 0u);
     w.seen_mark = 1;
   }
+}
+
+// Marks the cells owned by d that `start` reaches through cells owned by
+// d; returns how many.
+int Spread(WorkingLayout& w, int start, int16 d) {
   std::vector<int>& stack = w.stack;
+  int reached = 1;
+  w.seen[start] = w.seen_mark;
+  stack.push_back(start);
+  while (!stack.empty()) {
+    const int cell = stack.back();
+    stack.pop_back();
+    for (const int next : w.Neighbours(cell)) {
+      if (w.owner[next] != d || w.seen[next] == w.seen_mark) continue;
+      w.seen[next] = w.seen_mark;
+      stack.push_back(next);
+      ++reached;
+    }
+  }
+  return reached;
+}
+
+// Pieces of department d, counted up to `stop_after`.
+int CountPieces(WorkingLayout& w, int d, int stop_after) {
+  NewMark(w);
   int pieces = 0;
   for (const int start : w.blocks[d]) {
     if (w.seen[start] == w.seen_mark) continue;
     if (++pieces >= stop_after) return pieces;
-    w.seen[start] = w.seen_mark;
-    stack.push_back(start);
-    while (!stack.empty()) {
-      const int cell = stack.back();
-      stack.pop_back();
-      for (const int next : w.Neighbours(cell)) {
-        if (w.owner[next] != d || w.seen[next] == w.seen_mark) continue;
-        w.seen[next] = w.seen_mark;
-        stack.push_back(next);
-      }
-    }
+    Spread(w, start, static_cast<int16>(d));
   }
   return pieces;
 }
@@ -88,6 +102,7 @@ std::optional<WorkingLayout> MakeWorkingLayout(const ProblemState& ps) {
     w.rules[d] = {std::max(5 * LeastPerimeter(ps.BlockCount[d]) / 4, w.perimeter[d]), CountPieces(w, d, INT_MAX)};
   }
   for (int d = 1; d <= n; ++d) UpdateGaps(w, d);
+  w.most_enclosed = EnclosedEmpty(w);
   return w;
 }
 
@@ -119,6 +134,20 @@ void SetOwner(WorkingLayout& w, int cell, int16 d) {
 
 bool WithinPieces(WorkingLayout& w, int d, int most) { return CountPieces(w, d, most + 1) <= most; }
 
+int EnclosedEmpty(WorkingLayout& w) {
+  NewMark(w);
+  int empty = 0, reached = 0;
+  for (int r = 1; r <= w.rows; ++r)
+    for (int c = 1; c <= w.cols; ++c) {
+      const int cell = w.Cell(r, c);
+      if (w.owner[cell] != 0) continue;
+      ++empty;
+      const bool on_border = r == 1 || r == w.rows || c == 1 || c == w.cols;
+      if (on_border && w.seen[cell] != w.seen_mark) reached += Spread(w, cell, 0);
+    }
+  return empty - reached;
+}
+
 // The distance in blocks from every cell of the frame to the nearest block
 // of d, in two sweeps (the border stays far, so neither needs a bound
 // test, and the first overwrites what the last update left), then the
@@ -145,9 +174,9 @@ void UpdateGaps(WorkingLayout& w, int d) {
 
 int16 ShownScore(const WorkingLayout& w) { return host::Wrap16(w.score); }
 
-void CopyGrid(const WorkingLayout& w, ProblemState& ps) {
+void CopyGrid(const WorkingLayout& w, PlantLayout& out) {
   for (int r = 1; r <= w.rows; ++r)
-    for (int c = 1; c <= w.cols; ++c) ps.LayoutGrid[r][c] = w.owner[w.Cell(r, c)];
+    for (int c = 1; c <= w.cols; ++c) out.LayoutGrid[r][c] = w.owner[w.Cell(r, c)];
 }
 
 }  // namespace korvel

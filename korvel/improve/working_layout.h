@@ -2,7 +2,9 @@
 // A layout under improvement: the grid in use inside a border of outside
 // cells, each department's blocks, perimeter and pieces, and the gap of
 // every pair with the score they make, kept up to date block by block so
-// that a move is scored without scanning every pair again.
+// that a move is scored without scanning every pair again. Empty blocks
+// walled in by departments are floor nobody can reach: a layout may have
+// no more of them than it started with.
 
 #include <array>
 #include <cstdint>
@@ -30,6 +32,7 @@ struct WorkingLayout {
   std::vector<int> slot;                 ///< per cell: its place in its department's blocks
   std::vector<int> perimeter;            ///< per department: block edges not shared with itself
   std::vector<ShapeRules> rules;         ///< per department
+  int most_enclosed = 0;                 ///< empty blocks cut off from the frame's border, at the start
   std::vector<int> value;                ///< per pair (d1, d2): RelValue
   std::vector<int> gap;                  ///< per pair: blocks between the nearest blocks
   std::int64_t score = 0;                ///< sum of value × gap over the pairs, not wrapped
@@ -61,6 +64,10 @@ void SetOwner(WorkingLayout& w, int cell, int16 d);
 /// Whether department d lies in at most `most` 4-connected pieces.
 bool WithinPieces(WorkingLayout& w, int d, int most);
 
+/// The empty blocks that no path through empty blocks (up, down, left,
+/// right) joins to the frame's border.
+int EnclosedEmpty(WorkingLayout& w);
+
 /// Works out the gaps of department d to every other one again and adjusts
 /// the score.
 void UpdateGaps(WorkingLayout& w, int d);
@@ -69,6 +76,6 @@ void UpdateGaps(WorkingLayout& w, int d);
 int16 ShownScore(const WorkingLayout& w);
 
 /// Writes the grid in use back into LayoutGrid.
-void CopyGrid(const WorkingLayout& w, ProblemState& ps);
+void CopyGrid(const WorkingLayout& w, PlantLayout& out);
 
 }  // namespace korvel

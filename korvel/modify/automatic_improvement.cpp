@@ -1,6 +1,5 @@
 #include "korvel/modify/automatic_improvement.h"
 
-#include <chrono>
 #include <string>
 
 #include "korvel/improve/improve_layout.h"
@@ -9,11 +8,11 @@
 
 namespace korvel {
 
-void ImproveAutomatically(ProblemState& ps, console::Console& con) {
+void ImproveAutomatically(ProblemState& ps, console::Console& con, const ImprovementEffort& effort) {
   console::Print(con, "     The LAYOUT is being improved, please WAIT . . .");
   ScoreLayout(ps, ps);
   const int16 before = ps.LayoutScore;
-  const Improvement result = ImproveLayout(ps, {.time = std::chrono::milliseconds(ps.ImproveMilliseconds)});
+  const Improvement result = ImproveLayout(ps, ps, effort);
   ps.LayoutScore = 0;  // scored again, not shown as a recalled layout's saved score
   // Only files of two problems recalled together leave a grid that does not
   // hold its block counts; a single department has nothing to improve.

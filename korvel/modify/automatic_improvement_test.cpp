@@ -18,14 +18,8 @@ using console::Rig;
 using console::Text;
 
 // The plant scores 1 (2 and 4 one block apart) and the search reaches 0
-// within a few steps, long before this budget runs out.
-constexpr int kAmpleMilliseconds = 60000;
-
-ProblemState PlantToImprove() {
-  ProblemState ps = PlantWithLayout();
-  ps.ImproveMilliseconds = kAmpleMilliseconds;
-  return ps;
-}
+// within a few steps of the default effort.
+constexpr ImprovementEffort kEffort{};
 
 // Row r of the layout as the screen shows it from column 2 (column 1 holds
 // the frame's letters): the row's units digit, then each block as two
@@ -41,9 +35,9 @@ std::string ShownRow(const ProblemState& ps, int r) {
 
 TEST(ImproveAutomatically, ShowsTheImprovedLayoutWithItsScoreAndTheScoreBefore) {
   Rig rig("\r");
-  ProblemState ps = PlantToImprove();
+  ProblemState ps = PlantWithLayout();
   const ProblemState before = ps;
-  ASSERT_TRUE(rig.Run([&] { ImproveAutomatically(ps, rig.con); }));
+  ASSERT_TRUE(rig.Run([&] { ImproveAutomatically(ps, rig.con, kEffort); }));
   EXPECT_NE(LayoutRows(ps), PlantLayoutRows());
   const console::TextScreen& shown = rig.AtKey(0);
   for (int r = 1; r <= ps.GridRows; ++r) EXPECT_EQ(Text(shown, r + 3, 2), ShownRow(ps, r)) << r;
@@ -72,10 +66,10 @@ TEST(ImproveAutomatically, ShowsTheImprovedLayoutWithItsScoreAndTheScoreBefore) 
 
 TEST(ImproveAutomatically, ALayoutAtZeroStaysAndShowsTheSameScoreBefore) {
   Rig rig("\r");
-  ProblemState ps = PlantToImprove();
+  ProblemState ps = PlantWithLayout();
   std::swap(ps.LayoutGrid[2][3], ps.LayoutGrid[3][4]);  // 2 and 4 now touch: score 0
   const std::vector<std::string> rows = LayoutRows(ps);
-  ASSERT_TRUE(rig.Run([&] { ImproveAutomatically(ps, rig.con); }));
+  ASSERT_TRUE(rig.Run([&] { ImproveAutomatically(ps, rig.con, kEffort); }));
   EXPECT_EQ(LayoutRows(ps), rows);
   EXPECT_EQ(Text(rig.AtKey(0), 20), " The  S C O R E  for the above LAYOUT = 0");
   EXPECT_EQ(Text(rig.AtKey(0), 21), "(before the improvement: 0)");
@@ -83,9 +77,9 @@ TEST(ImproveAutomatically, ALayoutAtZeroStaysAndShowsTheSameScoreBefore) {
 
 TEST(ImproveAutomatically, SaysWhyALayoutThatDoesNotHoldItsBlockCountsStays) {
   Rig rig("\r");
-  ProblemState ps = PlantToImprove();
+  ProblemState ps = PlantWithLayout();
   ps.BlockCount[2] = 11;  // the grid holds 12 blocks of department 2
-  ASSERT_TRUE(rig.Run([&] { ImproveAutomatically(ps, rig.con); }));
+  ASSERT_TRUE(rig.Run([&] { ImproveAutomatically(ps, rig.con, kEffort); }));
   EXPECT_EQ(LayoutRows(ps), PlantLayoutRows());
   EXPECT_EQ(Text(rig.AtKey(0), 21), "(not improved: the layout does not hold every department's block count)");
 }
@@ -93,9 +87,9 @@ TEST(ImproveAutomatically, SaysWhyALayoutThatDoesNotHoldItsBlockCountsStays) {
 TEST(ModificationMenu, OffersTheAutomaticImprovementAsChoiceSix) {
   // No save; 7 refused; 6, Enter after the score; no save; 4.
   Rig rig("n\r7\r6\r\rn\r4\r");
-  ProblemState ps = PlantToImprove();
+  ProblemState ps = PlantWithLayout();
   MenuOutcome outcome = MenuOutcome::RecallFailed;
-  ASSERT_TRUE(rig.Run([&] { outcome = ModificationMenu(ps, rig.con); }));
+  ASSERT_TRUE(rig.Run([&] { outcome = ModificationMenu(ps, rig.con, kEffort); }));
   EXPECT_EQ(outcome, MenuOutcome::FixDimension);
   const console::TextScreen& menu = rig.After(1);
   EXPECT_EQ(Text(menu, 22), "1)INTERCHANGE two DEPTS, 2)FIX DEPTS, 3)INTERCHANGE BLOCKS, 4)FIX A DIMENSION,");
@@ -114,10 +108,10 @@ TEST(ImproveAutomatically, TheImprovedLayoutSavesAndRecallsByteForByte) {
   // Improve and save it as layout 0; recall it and save it again as 1.
   Rig rig("\ry\r\ry\r");
   CopySavedPlant(rig.dir.path());
-  ProblemState ps = PlantToImprove();
+  ProblemState ps = PlantWithLayout();
   ProblemState recalled;
   ASSERT_TRUE(rig.Run([&] {
-    ImproveAutomatically(ps, rig.con);
+    ImproveAutomatically(ps, rig.con, kEffort);
     OfferLayoutSave(ps, rig.con);
     recalled = ps;
     ClearProblem(recalled);  // a recall in the same run: the layout numbering goes on

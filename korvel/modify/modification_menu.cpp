@@ -76,7 +76,7 @@ bool InterchangeDepartments(ProblemState& ps, Console& con) {
   return BuildLayout(ps, con);
 }
 
-MenuOutcome ModificationMenu(ProblemState& ps, Console& con) {
+MenuOutcome ModificationMenu(ProblemState& ps, Console& con, const std::optional<ImprovementEffort>& improve) {
   if (ps.RecallPending && !LoadSavedProblemWithLayout(ps, con)) {
     ps.RecallPending = false;
     return MenuOutcome::RecallFailed;
@@ -85,7 +85,6 @@ MenuOutcome ModificationMenu(ProblemState& ps, Console& con) {
     ShowLayout(ps, con, {.with_score = ps.RecallPending});
     ps.RecallPending = false;
     OfferLayoutSave(ps, con);
-    const bool improve = ps.ImproveMilliseconds > 0;
     switch (
         AskNumberedChoice(con,
                           std::string("1)INTERCHANGE two DEPTS, 2)FIX DEPTS, 3)INTERCHANGE BLOCKS, 4)FIX A DIMENSION,  "
@@ -104,7 +103,7 @@ MenuOutcome ModificationMenu(ProblemState& ps, Console& con) {
       case 4:
         return MenuOutcome::FixDimension;
       case 6:
-        ImproveAutomatically(ps, con);
+        ImproveAutomatically(ps, con, *improve);
         break;
       default:
         return AskDistances(con);

@@ -4,7 +4,10 @@
 // interchange blocks, fix a dimension, or no more modifications; a run that
 // offers it has a sixth, the automatic improvement.
 
+#include <optional>
+
 #include "console/console.h"
+#include "korvel/improve/improve_layout.h"
 #include "korvel/state/problem_state.h"
 
 namespace korvel {
@@ -25,7 +28,9 @@ bool InterchangeDepartments(ProblemState& ps, console::Console& con);
 
 /// Loads a recalled problem first when RecallPending is set (and shows its
 /// layout with the score), then draws the layout, offers to save it and asks
-/// for a modification; interchanges come back to the menu.
-MenuOutcome ModificationMenu(ProblemState& ps, console::Console& con);
+/// for a modification; interchanges come back to the menu. With an effort
+/// for the automatic improvement, the menu offers it as choice 6.
+MenuOutcome ModificationMenu(ProblemState& ps, console::Console& con,
+                             const std::optional<ImprovementEffort>& improve = std::nullopt);
 
 }  // namespace korvel

@@ -73,7 +73,6 @@ struct RunMarks {
   int16 NextLayoutNumber = 0;                          ///< number (0..9) the next saved layout gets
   int16 LayoutsSaved = 0;                              ///< layouts saved in the run, at most 10
   bool DimensionsVisited = false;                      ///< the dimension dialogue has ended once in the run
-  int ImproveMilliseconds = 0;                         ///< time budget of --improve; 0: no automatic improvement
 };
 
 /// The problem as the user gives it or a loader reads it back: departments,
