@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "facloc/branch_and_bound.h"
 #include "facloc/lower_bound.h"
-#include "facloc/tabu_search.h"
 
 namespace facloc {
 namespace {
@@ -16,14 +16,37 @@ constexpr double kPercent = 100;
 
 double OptimalityThreshold(double bound) { return bound + kRelativeRounding * std::max(1.0, std::abs(bound)); }
 
-Improvement Improve(const FacilityProblem& problem, const Assignment& start, std::int64_t moves) {
+Improvement Improve(const DoubleProblem& problem, const Placement& start, const SearchSettings& settings,
+                    const ImprovementProgress& progress) {
+  const Clock::time_point began = Clock::now();
+  std::optional<Clock::time_point> deadline;
+  if (settings.seconds)
+    deadline = began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*settings.seconds));
   Improvement result;
   result.bound = GilmoreLawlerBound(problem);
   const double threshold = OptimalityThreshold(result.bound);
-  const CostedAssignment best = RobustTabuSearch(problem, start, moves, threshold);
+  ProgressReport report;
+  if (progress) report = [&](double elapsed, double best_cost) { progress(elapsed, best_cost, result.bound); };
+  CostedAssignment best = ParallelSearch(problem, start, settings.moves, settings.workers, threshold, deadline, report);
+  result.optimal = best.cost <= threshold;
+  if (settings.prove && !result.optimal) {
+    ProofProgress proof_report;
+    if (progress)
+      proof_report = [&](double best_cost, double bound) {
+        progress(std::chrono::duration<double>(Clock::now() - began).count(), best_cost, std::max(bound, result.bound));
+      };
+    const Proof proof = ProveOptimum(problem, best, deadline, settings.workers, proof_report);
+    // The tree adds the cost up in its own order; the result's is summed afresh.
+    best = {proof.best.P, FullCost(problem, proof.best.P)};
+    result.bound = std::max(result.bound, proof.bound);
+    result.optimal = proof.complete;
+    result.proof_cut = !proof.complete;
+  }
+  // Proven optimal, the cost itself is the bound, whatever rounding the
+  // bound's own sums took.
+  if (result.optimal) result.bound = best.cost;
   result.P = best.P;
   result.cost = best.cost;
-  result.optimal = best.cost <= threshold;
   // Against the larger of the two magnitudes, so that a cost of 0 or below
   // still gives a finite share.
   if (!result.optimal)

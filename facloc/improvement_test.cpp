@@ -29,10 +29,11 @@ TEST(Improve, IsOptimalExactlyWhenTheCostMeetsTheBound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Improvement result = Improve(c.problem, RunPass(c.problem).evaluations.back().P, kDefaultImprovementMoves);
+    const Improvement result =
+        Improve(Widen(c.problem), ToPlacement(c.problem.N, RunPass(c.problem).evaluations.back().P), {});
     EXPECT_EQ(result.optimal, c.optimal);
     EXPECT_EQ(result.optimal, result.cost <= OptimalityThreshold(result.bound));
-    EXPECT_EQ(result.cost, FullCost(c.problem, result.P));
+    EXPECT_EQ(result.cost, FullCost(Widen(c.problem), result.P));
     EXPECT_LE(result.bound, result.cost);
     if (result.optimal) {
       EXPECT_EQ(result.gap_percent, 0);
@@ -46,7 +47,7 @@ TEST(Improve, MeetsTheBoundOfSmallProblemsWhereTheOptimumDoes) {
   std::mt19937 random(5);
   for (int n = 1; n <= 7; ++n) {
     const FacilityProblem problem = RandomProblem(n, random);
-    const Improvement result = Improve(problem, RandomAssignment(n, random), kDefaultImprovementMoves);
+    const Improvement result = Improve(Widen(problem), ToPlacement(n, RandomAssignment(n, random)), {});
     EXPECT_EQ(result.cost, EnumeratedOptimum(problem).cost) << "n " << n;
     EXPECT_EQ(result.optimal, result.cost <= OptimalityThreshold(result.bound)) << "n " << n;
   }
@@ -57,7 +58,7 @@ TEST(Improve, GivesAFiniteGapWhereTheCostIsBelowZero) {
   // is taken against the bound's larger magnitude: 9 of 15.
   const FacilityProblem problem = MakeProblem({{0, 1, 3, 2}, {1, 0, 1, 4}, {3, 1, 0, 1}, {2, 4, 1, 0}},
                                               {{0, -1, 0, 2}, {-1, 0, -2, 0}, {0, -2, 0, 1}, {2, 0, 1, 0}});
-  const Improvement result = Improve(problem, MakeAssignment({1, 2, 3, 4}), kDefaultImprovementMoves);
+  const Improvement result = Improve(Widen(problem), MakePlacement({1, 2, 3, 4}), {});
   EXPECT_EQ(result.cost, -6);
   EXPECT_EQ(result.bound, -15);
   EXPECT_FALSE(result.optimal);

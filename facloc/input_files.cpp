@@ -1,6 +1,8 @@
 #include "facloc/input_files.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -14,6 +16,10 @@ namespace facloc {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Values are single-precision reals: from here on a value rounds to
+// infinity, halfway between the largest, 2¹²⁸ − 2¹⁰⁴, and 2¹²⁸.
+constexpr double kBeyondSingle = 0x1p128 - 0x1p103;
 
 bool Open(const fs::path& work_dir, std::string_view name, InputFile* file, std::string* err) {
   return OpenInputFile(host::HostPath(work_dir, name), name, file, err);
@@ -38,7 +44,7 @@ bool OpenInputFile(const fs::path& path, std::string_view name, InputFile* file,
   return false;
 }
 
-ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std::string* err) {
+ReadResult ReadValues(InputFile& file, int count, double* values, int* taken, std::string* err) {
   *taken = 0;
   std::string line;
   while (*taken < count) {
@@ -48,21 +54,26 @@ ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std
       return ReadResult::kFailed;
     }
     for (std::string_view field : host::SplitFields(line)) {
-      const auto value = host::ParseNumber(field);
-      if (!value) {
+      const auto value = host::ParseExactNumber(field);
+      if (!value || std::abs(*value) >= kBeyondSingle) {
         *err = std::string(file.name) + ": line " + std::to_string(file.reader.line_number()) + ": \"" +
-               host::Excerpt(field) + "\" is not a number";
+               host::Excerpt(field) + (value ? "\" is beyond the largest value, 3.4E+38" : "\" is not a number");
         return ReadResult::kFailed;
       }
-      values[(*taken)++] = static_cast<float>(*value);
+      values[(*taken)++] = *value;
       if (*taken == count) break;
     }
   }
   return ReadResult::kRead;
 }
 
-bool ReadCount(InputFile& file, std::int32_t* n, std::string* err) {
-  float value = 0;
+float SingleValue(double value) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value, -kLargest, kLargest));
+}
+
+bool ReadCount(InputFile& file, int largest, std::int32_t* n, std::string* err) {
+  double value = 0;
   int taken = 0;
   switch (ReadValues(file, 1, &value, &taken, err)) {
     case ReadResult::kFailed:
@@ -73,10 +84,11 @@ bool ReadCount(InputFile& file, std::int32_t* n, std::string* err) {
     case ReadResult::kRead:
       break;
   }
-  if (value < 1 || value > kMaxFacilities || std::floor(value) != value) {
+  if (value < 1 || value > largest || std::floor(value) != value) {
     std::ostringstream text;
     text << file.name << ": line " << file.reader.line_number()
-         << ": the number of facilities must be a whole number from 1 to 20, not " << value;
+         << ": the number of facilities must be a whole number from 1 to " << largest << ", not "
+         << static_cast<float>(value);
     *err = text.str();
     return false;
   }
@@ -88,7 +100,7 @@ namespace {
 
 // The n × n values of a matrix in row order, `per_read` values to a read.
 bool ReadMatrix(InputFile& file, int n, int per_read, Matrix* m, std::string* err) {
-  std::vector<float> values(n * n);
+  std::vector<double> values(n * n);
   for (int start = 0; start < n * n; start += per_read) {
     int taken = 0;
     switch (ReadValues(file, per_read, &values[start], &taken, err)) {
@@ -103,7 +115,7 @@ bool ReadMatrix(InputFile& file, int n, int per_read, Matrix* m, std::string* er
     }
   }
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) (*m)[i][j] = values[(i - 1) * n + (j - 1)];
+    for (int j = 1; j <= n; ++j) (*m)[i][j] = SingleValue(values[(i - 1) * n + (j - 1)]);
   return true;
 }
 
@@ -112,7 +124,7 @@ bool ReadMatrix(InputFile& file, int n, int per_read, Matrix* m, std::string* er
 bool ReadProblem(const fs::path& work_dir, FacilityProblem* problem, std::string* err) {
   InputFile distances, flows, count, costs;
   if (!Open(work_dir, kDistanceFile, &distances, err) || !Open(work_dir, kFlowFile, &flows, err) ||
-      !Open(work_dir, kCountFile, &count, err) || !ReadCount(count, &problem->N, err))
+      !Open(work_dir, kCountFile, &count, err) || !ReadCount(count, kMaxFacilities, &problem->N, err))
     return false;
   std::error_code ec;
   problem->HasCostFile = fs::exists(host::HostPath(work_dir, kCostFile), ec);

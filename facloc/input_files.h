@@ -22,7 +22,8 @@ inline constexpr char kCostFile[] = "b:cost.DAT";
 /// Reads the problem from the files in `work_dir`; a missing cost file means
 /// all variable costs 0. False with one message naming the file (and the
 /// line) when a required file is missing, a file ends early, N is not a
-/// whole number from 1 to 20, or a value is not a number.
+/// whole number from 1 to 20, or a value is not a number or lies beyond the
+/// single-precision range (±3.4 × 10³⁸).
 bool ReadProblem(const std::filesystem::path& work_dir, FacilityProblem* problem, std::string* err);
 
 // The reads the files are made of, which the QAPLIB file shares.
@@ -41,11 +42,17 @@ enum class ReadResult { kRead, kEnded, kFailed };
 /// One read: `count` values from the next line that holds any, running over
 /// further lines as needed; the rest of the last line is passed over. At the
 /// end of the file *taken says how many values were read; a value that is
-/// not a number or a line that cannot be read sets the message.
-ReadResult ReadValues(InputFile& file, int count, float* values, int* taken, std::string* err);
+/// not a number or lies beyond the single-precision range, or a line that
+/// cannot be read, sets the message.
+ReadResult ReadValues(InputFile& file, int count, double* values, int* taken, std::string* err);
 
-/// N as one read: a whole number from 1 to 20, else false with the message.
-bool ReadCount(InputFile& file, std::int32_t* n, std::string* err);
+/// An accepted value as a single-precision table holds it, the nearest;
+/// above the largest it is the largest.
+float SingleValue(double value);
+
+/// N as one read: a whole number from 1 to `largest`, else false with the
+/// message.
+bool ReadCount(InputFile& file, int largest, std::int32_t* n, std::string* err);
 
 /// Deletes the files the problem was read from, all or none: each is checked
 /// before any goes. False with a message naming the file that cannot be

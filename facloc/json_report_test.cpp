@@ -129,8 +129,8 @@ TEST(JsonReader, RefusesWhatIsNotJson) {
 }
 
 TEST(PrintJson, WritesOneObjectWithTheResult) {
-  const Evaluation heuristic{MakeAssignment({3, 1, 2}), 16.25f};
-  const Improvement improvement{MakeAssignment({2, 1, 3}), 1234567.125, 1000000, 18.999, false};
+  const CostedAssignment heuristic{MakePlacement({3, 1, 2}), 16.25};
+  const Improvement improvement{MakePlacement({2, 1, 3}), 1234567.125, 1000000, 18.999, false};
   struct Case {
     const char* what;
     const Improvement* improvement;
@@ -138,7 +138,7 @@ TEST(PrintJson, WritesOneObjectWithTheResult) {
   for (const Case& c : {Case{"the heuristic alone", nullptr}, Case{"with the improvement", &improvement}}) {
     SCOPED_TRACE(c.what);
     std::ostringstream out;
-    PrintJson(out, 3, heuristic, c.improvement);
+    PrintJson(out, 3, &heuristic, c.improvement);
     const std::string text = out.str();
     ASSERT_EQ(text.find('\n'), text.size() - 1) << "one line: " << text;
     const std::optional<Json> json = Parse(text);
@@ -159,10 +159,15 @@ TEST(PrintJson, WritesOneObjectWithTheResult) {
   }
 }
 
-TEST(PrintJson, WritesACostBeyondTheRangeOfNumbersAsNull) {
+// Above 20 facilities there is no heuristic, and a cost of 64 bits is
+// written to its last digit.
+TEST(PrintJson, WritesTheImprovementAloneWithoutAHeuristic) {
+  const Improvement improvement{MakePlacement({1}), 1185996137123.0, 1185996137123.0, 0, true};
   std::ostringstream out;
-  PrintJson(out, 1, {MakeAssignment({1}), std::numeric_limits<float>::infinity()}, nullptr);
-  EXPECT_EQ(out.str(), "{\"n\": 1, \"assignment\": [1], \"cost\": null}\n");
+  PrintJson(out, 1, nullptr, &improvement);
+  EXPECT_EQ(out.str(),
+            "{\"n\": 1, \"improved\": {\"assignment\": [1], \"cost\": 1185996137123, \"bound\": 1185996137123, "
+            "\"gap_percent\": 0, \"optimal\": true}}\n");
 }
 
 }  // namespace

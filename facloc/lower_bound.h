@@ -1,7 +1,7 @@
 #pragma once
 // A lower bound on the cost of every assignment.
 
-#include "facloc/problem.h"
+#include "facloc/full_cost.h"
 
 namespace facloc {
 
@@ -10,6 +10,6 @@ namespace facloc {
 /// facility i's other flows can make with location k's other distances
 /// (largest flow with smallest distance); a cheapest assignment of these
 /// costs (`OptimalAssignment`) bounds the full cost of every assignment.
-double GilmoreLawlerBound(const FacilityProblem& problem);
+double GilmoreLawlerBound(const DoubleProblem& problem);
 
 }  // namespace facloc

@@ -15,7 +15,7 @@ TEST(GilmoreLawlerBound, IsNeverAboveTheOptimum) {
   for (int n = 1; n <= 8; ++n) {
     for (int k = 0; k < 3; ++k) {
       const FacilityProblem problem = RandomProblem(n, random);
-      EXPECT_LE(GilmoreLawlerBound(problem), EnumeratedOptimum(problem).cost) << "n " << n << ", problem " << k;
+      EXPECT_LE(GilmoreLawlerBound(Widen(problem)), EnumeratedOptimum(problem).cost) << "n " << n << ", problem " << k;
     }
   }
 }
@@ -23,7 +23,7 @@ TEST(GilmoreLawlerBound, IsNeverAboveTheOptimum) {
 TEST(GilmoreLawlerBound, IsNeverAboveTheBestKnownCost) {
   for (const std::string& name : InstanceNames()) {
     SCOPED_TRACE(name);
-    EXPECT_LE(GilmoreLawlerBound(Instance(name)), KnownBest(name).value);
+    EXPECT_LE(GilmoreLawlerBound(ExactInstance(name)), KnownBest(name).value);
   }
 }
 
@@ -34,7 +34,7 @@ TEST(GilmoreLawlerBound, IsTheOptimumWhereEveryFlowIsTheSame) {
   const FacilityProblem problem = MakeProblem({{0, 1, 5}, {2, 0, 7}, {4, 3, 0}}, {{0, 2, 2}, {2, 0, 2}, {2, 2, 0}},
                                               {{9, 1, 5}, {4, 8, 2}, {3, 6, 7}});
   // 2 × (1 + 5 + 2 + 7 + 4 + 3) = 44, plus V(1, 2) + V(2, 3) + V(3, 1) = 6.
-  EXPECT_EQ(GilmoreLawlerBound(problem), 50);
+  EXPECT_EQ(GilmoreLawlerBound(Widen(problem)), 50);
   EXPECT_EQ(EnumeratedOptimum(problem).cost, 50);
 }
 

@@ -1,11 +1,14 @@
 #include "facloc/optimal_assignment.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace facloc {
 
-Assignment OptimalAssignment(int n, const DoubleMatrix& c) {
+AssignmentWithDuals SolveAssignment(const Table& c) {
+  const int n = c.n;
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   // Column 0 is the search's virtual start; row_of[j] is the row holding column j.
   std::vector<double> u(n + 1, 0.0), v(n + 1, 0.0);
@@ -48,16 +51,21 @@ Assignment OptimalAssignment(int n, const DoubleMatrix& c) {
       column = back;
     }
   }
-  Assignment p{};
-  for (int j = 1; j <= n; ++j) p[row_of[j]] = j;
-  return p;
+  AssignmentWithDuals solution{Placement(n + 1, 0), std::move(u), std::move(v)};
+  for (int j = 1; j <= n; ++j) solution.P[row_of[j]] = j;
+  return solution;
 }
 
+Placement OptimalAssignment(const Table& c) { return SolveAssignment(c).P; }
+
 Assignment OptimalAssignment(int n, const Matrix& c) {
-  DoubleMatrix wide{};
+  Table wide(n);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) wide[i][j] = c[i][j];
-  return OptimalAssignment(n, wide);
+  const Placement p = OptimalAssignment(wide);
+  Assignment fixed{};
+  std::copy(p.begin(), p.end(), fixed.begin());
+  return fixed;
 }
 
 }  // namespace facloc

@@ -13,7 +13,8 @@ namespace {
 
 std::variant<Options, int> Read(const std::vector<const char*>& args, std::string* out, std::string* err) {
   std::ostringstream out_stream, err_stream;
-  auto result = ReadOptions(args, out_stream, err_stream);
+  constexpr int kCores = 6;
+  auto result = ReadOptions(args, kCores, out_stream, err_stream);
   *out = out_stream.str();
   *err = err_stream.str();
   return result;
@@ -44,7 +45,10 @@ TEST(ReadOptions, TakesEachOption) {
     ASSERT_TRUE(std::holds_alternative<Options>(result)) << err;
     const Options& options = std::get<Options>(result);
     EXPECT_EQ(options.keep, c.keep);
-    EXPECT_EQ(options.improve_moves, c.moves);
+    EXPECT_EQ(options.improve, c.moves.has_value());
+    if (c.moves) {
+      EXPECT_EQ(options.search.moves, *c.moves);
+    }
     EXPECT_EQ(options.qaplib, c.qaplib);
     EXPECT_EQ(options.json, c.json);
     EXPECT_EQ(out + err, "");
@@ -70,6 +74,16 @@ TEST(ReadOptions, RefusesAWrongLineWithStatusTwo) {
       {{"--improve=99999999999999999999"},
        "facloc4: --improve=99999999999999999999: ITERATIONS must be a whole number from 0 to 1000000000\n"},
       {{"--improve=12 ", "--keep"}, "facloc4: --improve=12 : ITERATIONS must be a whole number from 0 to 1000000000\n"},
+      {{"--threads=0"}, "facloc4: --threads=0: T must be a whole number from 1 to 1024\n"},
+      {{"--threads=1025"}, "facloc4: --threads=1025: T must be a whole number from 1 to 1024\n"},
+      {{"--threads=two"}, "facloc4: --threads=two: T must be a whole number from 1 to 1024\n"},
+      {{"--threads"}, "facloc4: option '--threads' needs a value\n"},
+      {{"--time=0"}, "facloc4: --time=0: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=-1"}, "facloc4: --time=-1: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=1e9"}, "facloc4: --time=1e9: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=nan"}, "facloc4: --time=nan: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--time=5s"}, "facloc4: --time=5s: SECONDS must be a number above 0 and up to 604800\n"},
+      {{"--prove=yes"}, "facloc4: option '--prove' takes no value\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -83,6 +97,37 @@ TEST(ReadOptions, RefusesAWrongLineWithStatusTwo) {
   }
 }
 
+// --threads, --time and --prove tune the improvement and ask for it; the
+// workers are the processors unless named; a time without moves searches
+// until the time is up, unless the proof needs it.
+TEST(ReadOptions, TakesHowTheImprovementSearches) {
+  struct Case {
+    std::vector<const char*> args;
+    SearchSettings search;
+  };
+  const Case cases[] = {
+      {{"--improve"}, {.workers = 6}},
+      {{"--threads=1"}, {.workers = 1}},
+      {{"--threads", "32", "--improve=100"}, {.moves = 100, .workers = 32}},
+      {{"--time=2.5"}, {.moves = kMaxImprovementMoves, .workers = 6, .seconds = 2.5}},
+      {{"--time=10", "--improve=300"}, {.moves = 300, .workers = 6, .seconds = 10}},
+      {{"--prove"}, {.workers = 6, .prove = true}},
+      {{"--prove", "--time=1", "--threads=3"}, {.workers = 3, .seconds = 1, .prove = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    std::string out, err;
+    const auto result = Read(c.args, &out, &err);
+    ASSERT_TRUE(std::holds_alternative<Options>(result)) << err;
+    const Options& options = std::get<Options>(result);
+    EXPECT_TRUE(options.improve);
+    EXPECT_EQ(options.search.moves, c.search.moves);
+    EXPECT_EQ(options.search.workers, c.search.workers);
+    EXPECT_EQ(options.search.seconds, c.search.seconds);
+    EXPECT_EQ(options.search.prove, c.search.prove);
+  }
+}
+
 TEST(ReadOptions, HelpNamesEveryOptionAndTheDefaultEffort) {
   std::string out, err;
   const auto result = Read({"--help"}, &out, &err);
@@ -90,7 +135,7 @@ TEST(ReadOptions, HelpNamesEveryOptionAndTheDefaultEffort) {
   EXPECT_EQ(std::get<int>(result), 0);
   for (const std::string& word :
        std::vector<std::string>{"--improve[=ITERATIONS]", "--qaplib FILE", "--json", "--keep", "--help", "--version",
-                                std::to_string(kDefaultImprovementMoves)})
+                                "--threads=T", "--time=SECONDS", "--prove", std::to_string(kDefaultImprovementMoves)})
     EXPECT_NE(out.find(word), std::string::npos) << word;
 }
 

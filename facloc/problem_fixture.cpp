@@ -42,6 +42,12 @@ Assignment MakeAssignment(std::initializer_list<int> locations) {
   return p;
 }
 
+Placement MakePlacement(std::initializer_list<int> locations) {
+  Placement p{0};
+  p.insert(p.end(), locations.begin(), locations.end());
+  return p;
+}
+
 FacilityProblem MakeProblem(Rows distances, Rows flows, Rows costs) {
   FacilityProblem problem;
   problem.N = static_cast<std::int32_t>(distances.size());
@@ -52,13 +58,17 @@ FacilityProblem MakeProblem(Rows distances, Rows flows, Rows costs) {
   return problem;
 }
 
-FacilityProblem Instance(std::string_view name) {
+DoubleProblem ExactInstance(std::string_view name) {
   const std::string file = std::string(name) + ".dat";
-  FacilityProblem problem;
+  DoubleProblem problem;
+  bool has_costs = false;
   std::string err;
-  if (!ReadQaplibProblem(TestData(file), file, &problem, &err)) throw std::runtime_error("bad test data " + err);
+  if (!ReadQaplibProblem(TestData(file), file, &problem, &has_costs, &err))
+    throw std::runtime_error("bad test data " + err);
   return problem;
 }
+
+FacilityProblem Instance(std::string_view name) { return Narrow(ExactInstance(name), false); }
 
 std::vector<std::string> InstanceNames() {
   std::vector<std::string> names;
@@ -97,17 +107,17 @@ Assignment RandomAssignment(int n, std::mt19937& random) {
   return p;
 }
 
-CostedAssignment EnumeratedOptimum(const FacilityProblem& problem) {
-  const DoubleProblem wide = Widen(problem);
-  Assignment p{};
-  for (int i = 1; i <= problem.N; ++i) p[i] = i;
-  CostedAssignment best{p, FullCost(wide, p)};
-  while (std::next_permutation(p.begin() + 1, p.begin() + problem.N + 1)) {
-    const double cost = FullCost(wide, p);
+CostedAssignment EnumeratedOptimum(const DoubleProblem& problem) {
+  Placement p = Identity(problem.n);
+  CostedAssignment best{p, FullCost(problem, p)};
+  while (std::next_permutation(p.begin() + 1, p.end())) {
+    const double cost = FullCost(problem, p);
     if (cost < best.cost) best = {p, cost};
   }
   return best;
 }
+
+CostedAssignment EnumeratedOptimum(const FacilityProblem& problem) { return EnumeratedOptimum(Widen(problem)); }
 
 void WriteInputFiles(const host::ScratchDir& dir, const FacilityProblem& problem) {
   const int n = problem.N;

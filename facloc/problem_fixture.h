@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "facloc/full_cost.h"
 #include "facloc/problem.h"
 #include "facloc/tabu_search.h"
 #include "host/testing/scratch_dir.h"
@@ -22,6 +23,7 @@ Matrix MakeMatrix(Rows rows);
 
 /// An assignment from P(1), P(2), ...
 Assignment MakeAssignment(std::initializer_list<int> locations);
+Placement MakePlacement(std::initializer_list<int> locations);
 
 /// A problem of rows.size() facilities; without costs it has no cost file.
 FacilityProblem MakeProblem(Rows distances, Rows flows, Rows costs = {});
@@ -29,8 +31,10 @@ FacilityProblem MakeProblem(Rows distances, Rows flows, Rows costs = {});
 /// The path of testdata/FILE.
 std::filesystem::path TestData(std::string_view file);
 
-/// A benchmark instance from testdata/NAME.dat, read as --qaplib reads it.
+/// A benchmark instance from testdata/NAME.dat, read as --qaplib reads it:
+/// in single precision for the heuristic, and exactly.
 FacilityProblem Instance(std::string_view name);
+DoubleProblem ExactInstance(std::string_view name);
 
 /// The names of the benchmark instances in testdata/, in order.
 std::vector<std::string> InstanceNames();
@@ -51,6 +55,7 @@ FacilityProblem RandomProblem(int n, std::mt19937& random);
 Assignment RandomAssignment(int n, std::mt19937& random);
 
 /// A cheapest assignment, found by trying every one (n up to 8 or so).
+CostedAssignment EnumeratedOptimum(const DoubleProblem& problem);
 CostedAssignment EnumeratedOptimum(const FacilityProblem& problem);
 
 /// Writes the problem's input files into `dir`, one value per line (the

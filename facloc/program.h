@@ -25,6 +25,10 @@ HeuristicRun RunHeuristic(const FacilityProblem& problem);
 /// when it is strictly cheaper than the second's, else the last pass's.
 const Evaluation& StandingResult(const HeuristicRun& run);
 
+/// Whether every cost of the passes is a number the report can state:
+/// single precision overflows, or an infinity less another gives no number.
+bool ReportCanStateCosts(const HeuristicRun& run);
+
 /// The report of the passes, with the phase line after a second pass.
 void PrintReport(std::ostream& out, int n, const HeuristicRun& run);
 
@@ -34,8 +38,10 @@ void Solve(const FacilityProblem& problem, std::ostream& out);
 /// Reads the problem (the input files in `work_dir`, or the QAPLIB file
 /// that `options` names), writes the report or the JSON object to `out` and
 /// then deletes the input files, unless `options.keep` or the problem came
-/// from a QAPLIB file. A file that cannot be used is named on `err` and all
-/// files stay. Returns the exit status: 0, or 1 after a message on `err`.
+/// from a QAPLIB file. A file that cannot be used, or costs beyond what the
+/// report can state, are named on `err` and all files stay. With
+/// `options.progress` a long search shows its progress on `err`. Returns
+/// the exit status: 0, or 1 after a message on `err`.
 int RunProgram(const std::filesystem::path& work_dir, const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace facloc

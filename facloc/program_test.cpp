@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <sstream>
@@ -177,7 +179,7 @@ TEST(RunProgram, ImproveAddsItsSectionAfterTheSameReport) {
     for (std::string& run : runs) {
       host::ScratchDir dir;
       WriteInputFiles(dir, c.problem);
-      run = RunIn(dir, {.improve_moves = kDefaultImprovementMoves});
+      run = RunIn(dir, {.improve = true});
       EXPECT_TRUE(Contents(dir).empty());
     }
     EXPECT_EQ(runs[0], runs[1]);
@@ -204,7 +206,8 @@ TEST(RunProgram, ImprovedCostOfTheFinalAssignmentIsTheReportsTotal) {
     SCOPED_TRACE(c.what);
     host::ScratchDir dir;
     WriteInputFiles(dir, c.problem);
-    const std::vector<std::string> totals = LinesStarting(RunIn(dir, {.improve_moves = 0}), "     TOTAL COST IS :");
+    const std::vector<std::string> totals =
+        LinesStarting(RunIn(dir, {.improve = true, .search = {.moves = 0}}), "     TOTAL COST IS :");
     ASSERT_EQ(totals.size(), c.problem.HasCostFile ? 3u : 2u);
     EXPECT_EQ(totals.back(), totals[totals.size() - 2]);
   }
@@ -255,24 +258,170 @@ TEST(RunProgram, QaplibAndJsonErrorsAreMessagesAndKeepEveryFile) {
 
 TEST(RunProgram, JsonReplacesTheReport) {
   const FacilityProblem& problem = WithCostFile();
-  const Evaluation standing = StandingResult(RunHeuristic(problem));
-  const Improvement improvement = Improve(problem, standing.P, kDefaultImprovementMoves);
+  const Placement P = ToPlacement(problem.N, StandingResult(RunHeuristic(problem)).P);
+  const CostedAssignment standing{P, FullCost(Widen(problem), P)};
+  const Improvement improvement = Improve(Widen(problem), standing.P, {});
   struct Case {
     Options options;
     const Improvement* improvement;
   };
   const Case cases[] = {
       {{.json = true}, nullptr},
-      {{.improve_moves = kDefaultImprovementMoves, .json = true}, &improvement},
+      {{.improve = true, .json = true}, &improvement},
   };
   for (const Case& c : cases) {
     host::ScratchDir dir;
     WriteInputFiles(dir, problem);
     std::ostringstream expected;
-    PrintJson(expected, problem.N, standing, c.improvement);
+    PrintJson(expected, problem.N, &standing, c.improvement);
     EXPECT_EQ(RunIn(dir, c.options), expected.str());
     EXPECT_TRUE(Contents(dir).empty());
   }
+}
+
+// Values at the single-precision limit are read, values beyond it refused
+// with the file and line, in both forms.
+TEST(RunProgram, RefusesValuesBeyondSinglePrecisionInEitherForm) {
+  struct Case {
+    const char* value;
+    const char* refusal;  ///< nullptr: read
+  };
+  const Case cases[] = {
+      {"3.4028235e38", nullptr},
+      {"-3.4028234663852886e38", nullptr},
+      {"3.4028236e38", "\"3.4028236e38\" is beyond the largest value, 3.4E+38"},
+      {"-1e39", "\"-1e39\" is beyond the largest value, 3.4E+38"},
+      {"1e400", "\"1e400\" is beyond the largest value, 3.4E+38"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    host::ScratchDir dir;
+    dir.Write("mac.DAT", {"1"});
+    dir.Write("dist.DAT", {c.value});
+    dir.Write("flow.DAT", {"1"});
+    dir.Write("one.dat", {"1", "1", c.value});
+    const auto before = Contents(dir);
+    for (const Options& options : {Options{}, Options{.qaplib = "one.dat"}}) {
+      std::ostringstream out, err;
+      const int status = RunProgram(dir.path(), {.keep = true, .qaplib = options.qaplib}, out, err);
+      if (!c.refusal) {
+        EXPECT_EQ(status, 0) << err.str();
+        EXPECT_NE(out.str().find("TOTAL COST IS :"), std::string::npos);
+        continue;
+      }
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(out.str(), "");
+      const std::string where = options.qaplib ? "one.dat: line 3: " : "b:dist.DAT: line 1: ";
+      EXPECT_EQ(err.str(), "facloc4: " + where + c.refusal + "\n");
+      EXPECT_EQ(Contents(dir), before);
+    }
+  }
+}
+
+// Values in range whose costs overflow the report's single precision stop
+// the run with a message, whatever the output asked for: no infinity, no
+// OPTIMAL beside a cost the report cannot state.
+TEST(RunProgram, ACostBeyondTheReportsArithmeticIsAnError) {
+  host::ScratchDir dir;
+  WriteInputFiles(dir, MakeProblem({{3e38f, 3e38f}, {3e38f, 3e38f}}, {{1, 1}, {1, 1}}));
+  dir.Write("big.dat", {"2", "1 1 1 1", "3e38 3e38 3e38 3e38"});
+  const auto before = Contents(dir);
+  for (const Options& options : {Options{}, Options{.improve = true}, Options{.improve = true, .json = true},
+                                 Options{.qaplib = "big.dat"}, Options{.qaplib = "big.dat", .json = true}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunProgram(dir.path(), options, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "facloc4: " + (options.qaplib ? *options.qaplib : std::string("the input files")) +
+                             ": the costs are beyond the arithmetic of the report (single precision, up to "
+                             "3.4E+38); no input file was deleted\n");
+    EXPECT_EQ(Contents(dir), before);
+  }
+}
+
+// The numbers of the improved result, taken from the JSON text.
+struct ImprovedNumbers {
+  Placement P{0};
+  double cost = 0;
+};
+ImprovedNumbers FromJson(const std::string& json) {
+  ImprovedNumbers found;
+  const std::string lead = "\"improved\": {\"assignment\": [";
+  std::istringstream in(json.substr(json.find(lead) + lead.size()));
+  for (int location = 0; in >> location;) {
+    found.P.push_back(location);
+    if (in.peek() == ',') in.get();
+  }
+  found.cost = std::stod(json.substr(json.find("\"cost\": ", json.find("\"improved\"")) + 8));
+  return found;
+}
+
+// Above 20 facilities, costs of tai100b's size (beyond 32 bits) and a third
+// matrix of variable costs: the JSON's cost is the assignment's, summed
+// afresh in 64-bit integers from the values in the file.
+TEST(RunProgram, QaplibCostsOfSixtyFourBitsWithVariableCostsAreExact) {
+  constexpr int kN = 25;
+  std::mt19937 random(12);
+  std::uniform_int_distribution<std::int64_t> flow(0, 9000), distance(0, 99000), cost(0, 1'000'000'000);
+  std::vector<std::vector<std::int64_t>> tables[3];
+  std::vector<std::string> lines = {std::to_string(kN)};
+  for (int t = 0; t < 3; ++t) {
+    for (int i = 0; i < kN; ++i) {
+      std::vector<std::int64_t> row;
+      std::string line;
+      for (int j = 0; j < kN; ++j) {
+        row.push_back(t == 0 ? flow(random) : t == 1 ? distance(random) : cost(random));
+        line += std::to_string(row.back()) + " ";
+      }
+      tables[t].push_back(row);
+      lines.push_back(line);
+    }
+  }
+  host::ScratchDir dir;
+  dir.Write("big.dat", lines);
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunProgram(dir.path(), {.search = {.moves = 2000, .workers = 2}, .qaplib = "big.dat", .json = true}, out, err), 0)
+      << err.str();
+  EXPECT_EQ(out.str().find("{\"n\": 25, \"improved\": "), 0u) << out.str();
+  const ImprovedNumbers found = FromJson(out.str());
+  ASSERT_EQ(found.P.size(), kN + 1u);
+  std::int64_t sum = 0;
+  for (int i = 0; i < kN; ++i) {
+    for (int j = 0; j < kN; ++j) sum += tables[0][i][j] * tables[1][found.P[i + 1] - 1][found.P[j + 1] - 1];
+    sum += tables[2][i][found.P[i + 1] - 1];
+  }
+  EXPECT_GT(sum, std::int64_t{1} << 32);
+  EXPECT_EQ(found.cost, static_cast<double>(sum));
+  EXPECT_EQ(static_cast<std::int64_t>(found.cost), sum);
+}
+
+// Above 20 facilities the report is the improvement alone, each facility on
+// its line.
+TEST(RunProgram, QaplibAboveTwentyFacilitiesReportsTheImprovementAlone) {
+  constexpr int kN = 21;
+  std::vector<std::string> lines = {std::to_string(kN)};
+  for (int t = 0; t < 2; ++t)
+    for (int i = 1; i <= kN; ++i) {
+      std::string line;
+      for (int j = 1; j <= kN; ++j) line += std::to_string(t == 0 ? (i * j) % 7 : std::abs(i - j)) + " ";
+      lines.push_back(line);
+    }
+  host::ScratchDir dir;
+  dir.Write("line.dat", lines);
+  const std::string report = RunIn(dir, {.search = {.moves = 500}, .qaplib = "line.dat"});
+  EXPECT_TRUE(report.starts_with("\n\n\n     IMPROVED ASSIGNMENT : \n     FACILITY  1 :  LOCATION ")) << report;
+  EXPECT_EQ(report.find("CURRENT ASSIGNMENT"), std::string::npos);
+  EXPECT_NE(report.find("\n     FACILITY 21 :  LOCATION "), std::string::npos);
+}
+
+// --prove: OPTIMAL with the bound equal to the cost.
+TEST(RunProgram, ProveGivesTheOptimumInTheJson) {
+  host::ScratchDir dir;
+  std::filesystem::copy_file(TestData("nug12.dat"), dir.path() / "nug12.dat");
+  const std::string json =
+      RunIn(dir, {.improve = true, .search = {.moves = 0, .prove = true}, .qaplib = "nug12.dat", .json = true});
+  EXPECT_NE(json.find("\"cost\": 578, \"bound\": 578, \"gap_percent\": 0, \"optimal\": true"), std::string::npos)
+      << json;
 }
 
 }  // namespace

@@ -14,7 +14,11 @@ namespace {
 bool Read(const std::vector<std::string>& lines, FacilityProblem* problem, std::string* err) {
   host::ScratchDir dir;
   dir.Write("p.dat", lines);
-  return ReadQaplibProblem(dir.path() / "p.dat", "p.dat", problem, err);
+  DoubleProblem exact;
+  bool has_costs = false;
+  if (!ReadQaplibProblem(dir.path() / "p.dat", "p.dat", &exact, &has_costs, err)) return false;
+  *problem = Narrow(exact, has_costs);
+  return true;
 }
 
 TEST(ReadQaplibProblem, TakesTheValuesWhereverTheLinesBreak) {
@@ -45,13 +49,19 @@ TEST(ReadQaplibProblem, NamesTheFileAndThePlaceOfAnError) {
   const Case cases[] = {
       {{}, "p.dat: the file holds no number of facilities"},
       {{"", "  "}, "p.dat: the file holds no number of facilities"},
-      {{"21"}, "p.dat: line 1: the number of facilities must be a whole number from 1 to 20, not 21"},
-      {{"", "0 1 2"}, "p.dat: line 2: the number of facilities must be a whole number from 1 to 20, not 0"},
-      {{"1.5"}, "p.dat: line 1: the number of facilities must be a whole number from 1 to 20, not 1.5"},
+      {{"1001"}, "p.dat: line 1: the number of facilities must be a whole number from 1 to 1000, not 1001"},
+      {{"", "0 1 2"}, "p.dat: line 2: the number of facilities must be a whole number from 1 to 1000, not 0"},
+      {{"1.5"}, "p.dat: line 1: the number of facilities must be a whole number from 1 to 1000, not 1.5"},
       {{"2", "1 2 3 4", "5 x 7 8"}, "p.dat: line 3: \"x\" is not a number"},
       {{"2", "1 2 3 4", "5 6 7"}, "p.dat: the file ends after line 3 with 7 of its 8 values"},
-      {{"2", "1 2 3 4", "5 6 7 8 9"}, "p.dat: line 3: a value after the 8 values of the two 2 x 2 matrices"},
-      {{"2", "1 2 3 4", "5 6 7 8", "", "0"}, "p.dat: line 5: a value after the 8 values of the two 2 x 2 matrices"},
+      {{"2", "1 2 3 4", "5 6 7 8 9"},
+       "p.dat: the file ends after line 3 with 9 of its 12 values (the three 2 x 2 matrices)"},
+      {{"2", "1 2 3 4", "5 6 7 8", "9 10 11 12 13"},
+       "p.dat: line 4: a value after the 12 values of the three 2 x 2 matrices"},
+      {{"2", "1 2 3 4", "5 6 7 8", "1 1 1 1", "", "0"},
+       "p.dat: line 6: a value after the 12 values of the three 2 x 2 matrices"},
+      {{"1", "3.4028235e38", "3.4028236e38"}, "p.dat: line 3: \"3.4028236e38\" is beyond the largest value, 3.4E+38"},
+      {{"1", "-1e39", "1"}, "p.dat: line 2: \"-1e39\" is beyond the largest value, 3.4E+38"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -77,9 +87,10 @@ TEST(ReadQaplibProblem, RefusesWhatIsNoFileOfItsOwn) {
       {"big.dat", "big.dat: line 2 is longer than 65536 characters"},
   };
   for (const Case& c : cases) {
-    FacilityProblem problem;
+    DoubleProblem problem;
+    bool has_costs = false;
     std::string err;
-    EXPECT_FALSE(ReadQaplibProblem(dir.path() / c.name, c.name, &problem, &err));
+    EXPECT_FALSE(ReadQaplibProblem(dir.path() / c.name, c.name, &problem, &has_costs, &err));
     EXPECT_EQ(err, c.message);
   }
 }

@@ -1,6 +1,7 @@
 #include "facloc/report.h"
 
 #include <array>
+#include <span>
 
 #include "host/numbers.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 constexpr int kFirstLineNumbers = 11;
 constexpr int kLineNumbers = 10;
+// Up to this many facilities the improved assignment's two rows of
+// locations fit in 80 columns.
+constexpr int kMostInTwoRows = 10;
 
 // A number in its 3 columns. Facility and location numbers are formatted
 // once, as the report prints them again and again.
@@ -36,11 +40,21 @@ void PrintEvaluation(std::ostream& out, int n, const Evaluation& evaluation) {
 }
 
 // The facilities 1..n over their locations.
-void PrintLocations(std::ostream& out, int n, const Assignment& P) {
-  Assignment facilities{};
+void PrintLocations(std::ostream& out, int n, std::span<const std::int32_t> P) {
+  std::vector<std::int32_t> facilities(n + 1);
   for (int i = 1; i <= n; ++i) facilities[i] = i;
   PrintLines(out, NumberLines("     FACILITY :", " --", facilities, n));
   PrintLines(out, NumberLines("     LOCATION :", " --", P, n));
+}
+
+// A facility and its location a line, where the two rows above would wrap.
+void PrintLocationLines(std::ostream& out, int n, std::span<const std::int32_t> P) {
+  const int width = static_cast<int>(std::to_string(n).size());
+  for (int i = 1; i <= n; ++i) {
+    const std::string facility = std::to_string(i), location = std::to_string(P[i]);
+    out << "     FACILITY " << std::string(width - facility.size(), ' ') << facility << " :  LOCATION "
+        << std::string(width - location.size(), ' ') << location << '\n';
+  }
 }
 
 void PrintFinal(std::ostream& out, int n, const Evaluation& evaluation) {
@@ -51,8 +65,8 @@ void PrintFinal(std::ostream& out, int n, const Evaluation& evaluation) {
 
 }  // namespace
 
-std::vector<std::string> NumberLines(std::string_view lead, std::string_view separator, const Assignment& values,
-                                     int n) {
+std::vector<std::string> NumberLines(std::string_view lead, std::string_view separator,
+                                     std::span<const std::int32_t> values, int n) {
   std::vector<std::string> lines{std::string(lead)};
   int room = kFirstLineNumbers;
   for (int i = 1; i <= n; ++i) {
@@ -85,13 +99,19 @@ void PrintPhaseLine(std::ostream& out, int phase) {
 
 void PrintImprovement(std::ostream& out, int n, const Improvement& improvement) {
   out << "\n\n\n     IMPROVED ASSIGNMENT : \n";
-  PrintLocations(out, n, improvement.P);
+  if (n <= kMostInTwoRows)
+    PrintLocations(out, n, improvement.P);
+  else
+    PrintLocationLines(out, n, improvement.P);
   out << "\n\n\n     TOTAL COST IS :" << CostField(improvement.cost) << '\n';
   out << "     LOWER BOUND IS :" << CostField(improvement.bound) << '\n';
-  if (improvement.optimal)
+  if (improvement.optimal) {
     out << "     OPTIMAL\n";
-  else
-    out << "     GAP IS :" << CostField(improvement.gap_percent) << " %\n";
+    return;
+  }
+  out << "     GAP IS :" << CostField(improvement.gap_percent) << " %\n";
+  out << "     (AT MOST; A LARGE GAP AT LARGE N IS MOSTLY THE BOUND'S WEAKNESS)\n";
+  if (improvement.proof_cut) out << "     THE PROOF RAN OUT OF TIME; THE BOUND IS THE BEST IT REACHED\n";
 }
 
 }  // namespace facloc

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -210,19 +211,48 @@ TEST(PrintImprovement, ShowsTheAssignmentItsCostTheBoundAndTheGapOrOptimal) {
       "     LOCATION :  2 --  1 --  3 --\n"
       "\n\n\n     TOTAL COST IS :     12.50\n";
   struct Case {
-    Improvement improvement;
+    double bound, gap_percent;
+    bool optimal, proof_cut;
     std::string tail;
   };
   const Case cases[] = {
-      {{MakeAssignment({2, 1, 3}), 12.5, 10, 20, false},
-       "     LOWER BOUND IS :     10.00\n     GAP IS :     20.00 %\n"},
-      {{MakeAssignment({2, 1, 3}), 12.5, 12.5, 0, true}, "     LOWER BOUND IS :     12.50\n     OPTIMAL\n"},
+      {10, 20, false, false,
+       "     LOWER BOUND IS :     10.00\n     GAP IS :     20.00 %\n"
+       "     (AT MOST; A LARGE GAP AT LARGE N IS MOSTLY THE BOUND'S WEAKNESS)\n"},
+      {10, 20, false, true,
+       "     LOWER BOUND IS :     10.00\n     GAP IS :     20.00 %\n"
+       "     (AT MOST; A LARGE GAP AT LARGE N IS MOSTLY THE BOUND'S WEAKNESS)\n"
+       "     THE PROOF RAN OUT OF TIME; THE BOUND IS THE BEST IT REACHED\n"},
+      {12.5, 0, true, false, "     LOWER BOUND IS :     12.50\n     OPTIMAL\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream out;
-    PrintImprovement(out, 3, c.improvement);
+    PrintImprovement(out, 3, {MakePlacement({2, 1, 3}), 12.5, c.bound, c.gap_percent, c.optimal, c.proof_cut});
     EXPECT_EQ(out.str(), head + c.tail);
   }
+}
+
+// From 11 facilities on, two rows of locations would pass 80 columns: a
+// line for each facility instead, the numbers aligned.
+TEST(PrintImprovement, GivesEachFacilityALineWhereTwoRowsWouldWrap) {
+  for (const int n : {10, 11, 256}) {
+    SCOPED_TRACE(n);
+    Improvement improvement{Identity(n), 1, 1, 0, true};
+    std::reverse(improvement.P.begin() + 1, improvement.P.end());
+    std::ostringstream out;
+    PrintImprovement(out, n, improvement);
+    std::istringstream lines(out.str());
+    int facility_lines = 0;
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(line.size(), 79u) << line;
+      facility_lines += line.starts_with("     FACILITY ");
+    }
+    EXPECT_EQ(facility_lines, n <= 10 ? 1 : n);
+  }
+  std::ostringstream out;
+  PrintImprovement(out, 11, {MakePlacement({11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}), 1, 1, 0, true});
+  EXPECT_NE(out.str().find("\n     FACILITY  1 :  LOCATION 11\n     FACILITY  2 :  LOCATION 10\n"), std::string::npos);
+  EXPECT_NE(out.str().find("\n     FACILITY 11 :  LOCATION  1\n\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,39 +1,42 @@
 #include "facloc/swap_deltas.h"
 
-#include <array>
+#include <algorithm>
 #include <utility>
+#include <vector>
+
+#include "facloc/vector_clones.h"
 
 namespace facloc {
 namespace {
 
-using Row = std::array<double, kMaxFacilities + 1>;
+using Row = std::vector<double>;
 
 // Δ(k, x) for every k at once, into row[k]: the pairs that facility x is in.
-// The sums run over whole rows of the tables (zero beyond n) so that their
-// fixed length lets the compiler use vector instructions; what they leave in
-// row[k] for k = x or k > n is never read.
-void PairsWith(const DoubleProblem& problem, const ExchangeTable& table, int x, Row& row) {
+// The sums run over whole rows, so that the compiler can use vector
+// instructions; what they leave in row[k] for k = x is never read.
+FACLOC_VECTOR_CLONES void PairsWith(const DoubleProblem& problem, const ExchangeTable& table, int x, Row& row) {
   const int n = problem.n;
-  const DoubleMatrix& D = problem.D;
-  const DoubleMatrix& F = problem.F;
-  const DoubleMatrix& V = problem.V;
-  const DoubleMatrix& placed = table.placed;
-  const DoubleMatrix& placed_t = table.placed_transposed;
-  const Assignment& p = table.P;
+  const Table& D = problem.D;
+  const Table& F = problem.F;
+  const Table& V = problem.V;
+  const Table& placed = table.placed;
+  const Table& placed_t = table.placed_transposed;
+  const Placement& p = table.P;
   const int px = p[x];
-  row.fill(0);
+  row.assign(n + 1, 0);
+  double* sums = row.data();
   for (int m = 1; m <= n; ++m) {
     if (m == x) continue;
-    const Row& flows_from_m = F[m];
-    const Row& flows_to_m = problem.F_transposed[m];
-    const Row& from_m = placed[m];
-    const Row& to_m = placed_t[m];
+    const double* flows_from_m = F[m];
+    const double* flows_to_m = problem.F_transposed[m];
+    const double* from_m = placed[m];
+    const double* to_m = placed_t[m];
     const double f_mx = F[m][x], f_xm = F[x][m], d_mx = placed[m][x], d_xm = placed[x][m];
     if (problem.symmetric) {
-      for (int k = 0; k <= kMaxFacilities; ++k) row[k] += (flows_from_m[k] - f_mx) * (d_mx - from_m[k]);
+      for (int k = 1; k <= n; ++k) sums[k] += (flows_from_m[k] - f_mx) * (d_mx - from_m[k]);
     } else {
-      for (int k = 0; k <= kMaxFacilities; ++k)
-        row[k] += (flows_from_m[k] - f_mx) * (d_mx - from_m[k]) + (flows_to_m[k] - f_xm) * (d_xm - to_m[k]);
+      for (int k = 1; k <= n; ++k)
+        sums[k] += (flows_from_m[k] - f_mx) * (d_mx - from_m[k]) + (flows_to_m[k] - f_xm) * (d_xm - to_m[k]);
     }
   }
   // Symmetric, the two terms are equal; doubling is exact, so the sums are
@@ -52,12 +55,14 @@ void PairsWith(const DoubleProblem& problem, const ExchangeTable& table, int x, 
 }
 
 // m replaced by (m + mᵀ) / 2.
-void MakeSymmetric(int n, DoubleMatrix& m) {
-  for (int i = 1; i <= n; ++i)
+void MakeSymmetric(Table& m) {
+  for (int i = 1; i <= m.n; ++i)
     for (int j = 1; j < i; ++j) m[i][j] = m[j][i] = (m[i][j] + m[j][i]) / 2;
 }
 
 void Place(const DoubleProblem& problem, ExchangeTable& table) {
+  table.placed = Table(problem.n);
+  table.placed_transposed = Table(problem.n);
   for (int i = 1; i <= problem.n; ++i) {
     for (int j = 1; j <= problem.n; ++j) {
       table.placed[i][j] = problem.D[table.P[i]][table.P[j]];
@@ -68,26 +73,24 @@ void Place(const DoubleProblem& problem, ExchangeTable& table) {
 
 }  // namespace
 
-DoubleProblem ForExchanges(const FacilityProblem& problem) {
-  DoubleProblem wide = Widen(problem);
-  const int n = wide.n;
-  if (wide.symmetric) return wide;
-  if (IsSymmetric(n, wide.D)) {
-    MakeSymmetric(n, wide.F);
-    wide.F_transposed = wide.F;
-  } else if (IsSymmetric(n, wide.F)) {
-    MakeSymmetric(n, wide.D);
+DoubleProblem ForExchanges(DoubleProblem problem) {
+  if (problem.symmetric) return problem;
+  if (IsSymmetric(problem.D)) {
+    MakeSymmetric(problem.F);
+    problem.F_transposed = problem.F;
+  } else if (IsSymmetric(problem.F)) {
+    MakeSymmetric(problem.D);
   } else {
-    return wide;
+    return problem;
   }
-  wide.symmetric = true;
-  return wide;
+  problem.symmetric = true;
+  return problem;
 }
 
-double SwapDelta(const DoubleProblem& problem, const Assignment& P, int r, int s) {
-  const DoubleMatrix& D = problem.D;
-  const DoubleMatrix& F = problem.F;
-  const DoubleMatrix& V = problem.V;
+double SwapDelta(const DoubleProblem& problem, const Placement& P, int r, int s) {
+  const Table& D = problem.D;
+  const Table& F = problem.F;
+  const Table& V = problem.V;
   const int pr = P[r], ps = P[s];
   double delta = V[r][ps] + V[s][pr] - V[r][pr] - V[s][ps];
   delta += (F[r][r] - F[s][s]) * (D[ps][ps] - D[pr][pr]) + (F[r][s] - F[s][r]) * (D[ps][pr] - D[pr][ps]);
@@ -99,24 +102,25 @@ double SwapDelta(const DoubleProblem& problem, const Assignment& P, int r, int s
   return delta;
 }
 
-ExchangeTable MakeExchangeTable(const DoubleProblem& problem, const Assignment& P) {
+ExchangeTable MakeExchangeTable(const DoubleProblem& problem, const Placement& P) {
   ExchangeTable table;
   table.P = P;
   Place(problem, table);
+  table.delta = Table(problem.n);
   for (int r = 1; r < problem.n; ++r)
     for (int s = r + 1; s <= problem.n; ++s) table.delta[r][s] = SwapDelta(problem, P, r, s);
   return table;
 }
 
-void ExchangeLocations(const DoubleProblem& problem, int r, int s, ExchangeTable* table) {
+FACLOC_VECTOR_CLONES void ExchangeLocations(const DoubleProblem& problem, int r, int s, ExchangeTable* table) {
   const int n = problem.n;
-  const DoubleMatrix& F = problem.F;
-  Assignment& p = table->P;
-  DoubleMatrix& placed = table->placed;
-  DoubleMatrix& placed_t = table->placed_transposed;
+  const Table& F = problem.F;
+  Placement& p = table->P;
+  Table& placed = table->placed;
+  Table& placed_t = table->placed_transposed;
   std::swap(p[r], p[s]);
-  std::swap(placed[r], placed[s]);
-  std::swap(placed_t[r], placed_t[s]);
+  std::swap_ranges(placed[r] + 1, placed[r] + n + 1, placed[s] + 1);
+  std::swap_ranges(placed_t[r] + 1, placed_t[r] + n + 1, placed_t[s] + 1);
   for (int k = 1; k <= n; ++k) {
     std::swap(placed[k][r], placed[k][s]);
     std::swap(placed_t[k][r], placed_t[k][s]);
@@ -125,23 +129,25 @@ void ExchangeLocations(const DoubleProblem& problem, int r, int s, ExchangeTable
   // between u or v and r or s change, by (a(u) - a(v))·(b(u) - b(v)) +
   // (c(u) - c(v))·(e(u) - e(v)). The loops also pass over the pairs with r
   // or s, which are then worked out afresh.
-  Row a{}, b{}, c{}, e{};
+  Row a(n + 1), b(n + 1), c(n + 1), e(n + 1);
   for (int u = 1; u <= n; ++u) {
     a[u] = F[r][u] - F[s][u];
     b[u] = placed[s][u] - placed[r][u];
     c[u] = F[u][r] - F[u][s];
     e[u] = placed[u][s] - placed[u][r];
   }
-  DoubleMatrix& delta = table->delta;
+  Table& delta = table->delta;
   for (int u = 1; u < n; ++u) {
+    double* deltas = delta[u];
+    const double au = a[u], bu = b[u], cu = c[u], eu = e[u];
     if (problem.symmetric) {
-      for (int v = u + 1; v <= n; ++v) delta[u][v] += 2 * ((a[u] - a[v]) * (b[u] - b[v]));
+      for (int v = u + 1; v <= n; ++v) deltas[v] += 2 * ((au - a[v]) * (bu - b[v]));
     } else {
-      for (int v = u + 1; v <= n; ++v) delta[u][v] += (a[u] - a[v]) * (b[u] - b[v]) + (c[u] - c[v]) * (e[u] - e[v]);
+      for (int v = u + 1; v <= n; ++v) deltas[v] += (au - a[v]) * (bu - b[v]) + (cu - c[v]) * (eu - e[v]);
     }
   }
+  Row row;
   for (const int x : {r, s}) {
-    Row row;
     PairsWith(problem, *table, x, row);
     for (int k = 1; k < x; ++k) delta[k][x] = row[k];
     for (int k = x + 1; k <= n; ++k) delta[x][k] = row[k];

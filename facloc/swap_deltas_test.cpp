@@ -34,7 +34,7 @@ TEST(MakeExchangeTable, GivesWhatEachExchangeChangesInTheFullCost) {
     Mirror(n, symmetric_flows.FacilityFlow);
     for (const FacilityProblem& original : {RandomProblem(n, random), symmetric_distances, symmetric_flows}) {
       const Assignment P = RandomAssignment(n, random);
-      const ExchangeTable table = MakeExchangeTable(ForExchanges(original), P);
+      const ExchangeTable table = MakeExchangeTable(ForExchanges(Widen(original)), ToPlacement(n, P));
       for (int r = 1; r < n; ++r) {
         for (int s = r + 1; s <= n; ++s) {
           Assignment exchanged = P;
@@ -55,10 +55,10 @@ TEST(ForExchanges, IsSymmetricWhereEitherSideIs) {
   FacilityProblem symmetric_flows = asymmetric;
   Mirror(5, symmetric_flows.FacilityFlow);
   EXPECT_FALSE(Widen(asymmetric).symmetric);
-  EXPECT_FALSE(ForExchanges(asymmetric).symmetric);
+  EXPECT_FALSE(ForExchanges(Widen(asymmetric)).symmetric);
   EXPECT_FALSE(Widen(symmetric_distances).symmetric);
-  EXPECT_TRUE(ForExchanges(symmetric_distances).symmetric);
-  EXPECT_TRUE(ForExchanges(symmetric_flows).symmetric);
+  EXPECT_TRUE(ForExchanges(Widen(symmetric_distances)).symmetric);
+  EXPECT_TRUE(ForExchanges(Widen(symmetric_flows)).symmetric);
   EXPECT_TRUE(Widen(Mirrored(asymmetric)).symmetric);
   EXPECT_TRUE(Widen(Instance("nug12")).symmetric);
 }
@@ -74,13 +74,13 @@ TEST(ExchangeLocations, KeepsTheTableOfAFreshStart) {
     for (const FacilityProblem& original : {asymmetric, Mirrored(asymmetric)}) {
       const DoubleProblem problem = Widen(original);
       SCOPED_TRACE(problem.symmetric ? "symmetric" : "asymmetric");
-      ExchangeTable table = MakeExchangeTable(problem, RandomAssignment(n, random));
+      ExchangeTable table = MakeExchangeTable(problem, ToPlacement(n, RandomAssignment(n, random)));
       std::uniform_int_distribution<int> facility(1, n);
       for (int move = 1; move <= kMoves; ++move) {
         int r = facility(random), s = facility(random);
         if (r == s) continue;
         if (r > s) std::swap(r, s);
-        Assignment expected = table.P;
+        Placement expected = table.P;
         std::swap(expected[r], expected[s]);
         ExchangeLocations(problem, r, s, &table);
         ASSERT_EQ(table.P, expected);

@@ -16,12 +16,15 @@ namespace {
 
 constexpr double kNoBound = -std::numeric_limits<double>::infinity();
 
-bool IsPermutation(int n, const Assignment& P) {
-  Assignment sorted = P;
-  std::sort(sorted.begin() + 1, sorted.begin() + n + 1);
-  for (int i = 1; i <= n; ++i)
-    if (sorted[i] != i) return false;
-  return true;
+bool IsPermutation(int n, const Placement& P) {
+  Placement sorted = P;
+  std::sort(sorted.begin() + 1, sorted.end());
+  return sorted == Identity(n);
+}
+
+// The heuristic's result, where the improvement starts.
+Placement HeuristicResult(const FacilityProblem& problem) {
+  return ToPlacement(problem.N, RunPass(problem).evaluations.back().P);
 }
 
 TEST(RobustTabuSearch, FindsTheOptimumOfSmallProblems) {
@@ -30,7 +33,8 @@ TEST(RobustTabuSearch, FindsTheOptimumOfSmallProblems) {
   for (int n = 1; n <= 8; ++n) {
     for (int k = 0; k < 3; ++k) {
       const FacilityProblem problem = RandomProblem(n, random);
-      const CostedAssignment found = RobustTabuSearch(problem, RandomAssignment(n, random), kMoves, kNoBound);
+      const CostedAssignment found =
+          RobustTabuSearch(Widen(problem), ToPlacement(n, RandomAssignment(n, random)), kMoves, kNoBound);
       EXPECT_EQ(found.cost, EnumeratedOptimum(problem).cost) << "n " << n << ", problem " << k;
     }
   }
@@ -40,13 +44,13 @@ TEST(RobustTabuSearch, GivesTheSameBetterAssignmentEveryTime) {
   constexpr int kMoves = 3000;
   for (const char* name : {"nug12", "chr12a", "tai12b"}) {
     SCOPED_TRACE(name);
-    const FacilityProblem problem = Instance(name);
-    const Assignment start = RunPass(problem).evaluations.back().P;
+    const DoubleProblem problem = ExactInstance(name);
+    const Placement start = HeuristicResult(Instance(name));
     const CostedAssignment first = RobustTabuSearch(problem, start, kMoves, kNoBound);
     const CostedAssignment second = RobustTabuSearch(problem, start, kMoves, kNoBound);
     EXPECT_EQ(first.P, second.P);
     EXPECT_EQ(first.cost, second.cost);
-    EXPECT_TRUE(IsPermutation(problem.N, first.P));
+    EXPECT_TRUE(IsPermutation(problem.n, first.P));
     EXPECT_EQ(first.cost, FullCost(problem, first.P));
     EXPECT_LT(first.cost, FullCost(problem, start));
     EXPECT_GE(first.cost, KnownBest(name).value);
@@ -59,26 +63,25 @@ TEST(RobustTabuSearch, GivesTheSameBetterAssignmentEveryTime) {
 TEST(RobustTabuSearch, GetsNearTheBestKnownCostOfTheHardestInstances) {
   for (const char* name : {"chr20a", "chr20b", "chr20c"}) {
     SCOPED_TRACE(name);
-    const FacilityProblem problem = Instance(name);
-    const Assignment start = RunPass(problem).evaluations.back().P;
-    const CostedAssignment found = RobustTabuSearch(problem, start, kDefaultImprovementMoves, kNoBound);
+    const CostedAssignment found =
+        RobustTabuSearch(ExactInstance(name), HeuristicResult(Instance(name)), kDefaultImprovementMoves, kNoBound);
     EXPECT_LE(found.cost, 1.01 * KnownBest(name).value);
   }
 }
 
 TEST(RobustTabuSearch, KeepsTheStartWhenItMayNotSearch) {
-  const FacilityProblem nug12 = Instance("nug12");
-  const Assignment start = RunPass(nug12).evaluations.back().P;
+  const DoubleProblem nug12 = ExactInstance("nug12");
+  const Placement start = HeuristicResult(Instance("nug12"));
   const double start_cost = FullCost(nug12, start);
   struct Case {
     const char* what;
-    FacilityProblem problem;
-    Assignment start;
+    DoubleProblem problem;
+    Placement start;
     std::int64_t moves;
     double enough;
   };
   const Case cases[] = {
-      {"a single facility", MakeProblem({{3}}, {{2}}, {{5}}), MakeAssignment({1}), 100, kNoBound},
+      {"a single facility", Widen(MakeProblem({{3}}, {{2}}, {{5}})), MakePlacement({1}), 100, kNoBound},
       {"no moves", nug12, start, 0, kNoBound},
       {"the start is good enough", nug12, start, 100, start_cost},
   };
@@ -93,8 +96,8 @@ TEST(RobustTabuSearch, KeepsTheStartWhenItMayNotSearch) {
 TEST(RobustTabuSearch, TakesTheOnlyExchangeOfTwoFacilities) {
   // Both assignments have the flow cost 8; the exchange saves the variable costs of 20.
   const FacilityProblem problem = MakeProblem({{0, 4}, {4, 0}}, {{0, 1}, {1, 0}}, {{10, 0}, {0, 10}});
-  const CostedAssignment found = RobustTabuSearch(problem, MakeAssignment({1, 2}), 10, kNoBound);
-  EXPECT_EQ(found.P, MakeAssignment({2, 1}));
+  const CostedAssignment found = RobustTabuSearch(Widen(problem), MakePlacement({1, 2}), 10, kNoBound);
+  EXPECT_EQ(found.P, MakePlacement({2, 1}));
   EXPECT_EQ(found.cost, 8);
 }
 

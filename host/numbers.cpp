@@ -1,9 +1,11 @@
 #include "host/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace host {
 namespace {
@@ -109,12 +111,16 @@ std::size_t NumberPrefix(const std::string& s) {
   return i;
 }
 
-// The number text as strtod reads it (D exponents become E), limited to the
-// single-precision range as a typed value is.
-double Convert(std::string s) {
+// The number text as strtod reads it (D exponents become E).
+double ConvertExactly(std::string s) {
   for (char& c : s)
     if (c == 'd' || c == 'D') c = 'E';
-  const double v = std::strtod(s.c_str(), nullptr);
+  return std::strtod(s.c_str(), nullptr);
+}
+
+// The same, limited to the single-precision range as a typed value is.
+double Convert(std::string s) {
+  const double v = ConvertExactly(std::move(s));
   constexpr double kMax = std::numeric_limits<float>::max();
   if (v > kMax) return kMax;
   if (v < -kMax) return -kMax;
@@ -131,13 +137,20 @@ double ValueOf(std::string_view text) {
   return n == 0 ? 0.0 : Convert(packed.substr(0, n));
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
+std::optional<double> ParseExactNumber(std::string_view text) {
   std::size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;
   while (e > b && IsBlank(text[e - 1])) --e;
   const std::string core(text.substr(b, e - b));
   if (core.empty() || NumberPrefix(core) != core.size()) return std::nullopt;
-  return Convert(core);
+  return ConvertExactly(core);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  const std::optional<double> value = ParseExactNumber(text);
+  if (!value) return value;
+  constexpr double kMax = std::numeric_limits<float>::max();
+  return std::clamp(*value, -kMax, kMax);
 }
 
 double RoundHalfEven(double value) {

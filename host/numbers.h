@@ -29,6 +29,10 @@ double ValueOf(std::string_view text);
 /// is not exactly a number. An empty or blank text is not a number here.
 std::optional<double> ParseNumber(std::string_view text);
 
+/// The same without the single-precision limit that ParseNumber applies:
+/// the value as double precision reads it, infinite beyond its range.
+std::optional<double> ParseExactNumber(std::string_view text);
+
 /// Nearest integer, halves to the even one.
 double RoundHalfEven(double value);
 

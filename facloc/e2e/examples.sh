@@ -4,7 +4,7 @@
 # every input file as it was.
 set -euo pipefail
 program=$1
-examples=$2  # the folder holding nug12/ and plant6/
+examples=$2  # the folder holding nug12/, plant6/ and plant6.dat
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -32,4 +32,15 @@ grep -q "PHASE 2" "$work/nug12.out" && fail "nug12 has no cost file, but a secon
 try plant6 655.00
 grep -q "THE SOLUTION IS DETERMINED BY PHASE NO.  2" "$work/plant6.out" || fail "plant6: no second phase"
 grep -q "LOCATION :  1 --  5 --  4 --  6 --  2 --  3 --" "$work/plant6.out" || fail "plant6: $(grep LOCATION "$work/plant6.out")"
+# The optimum is cheaper and moves shipping off its dock, as the README says;
+# the QAPLIB file of the same plant, its costs of place a third matrix, is
+# proven to it.
+(cd "$work/plant6" && "$program" --keep --improve --threads=2 >"$work/plant6.improved") || fail "plant6 --improve"
+grep -q "LOCATION :  1 --  2 --  3 --  6 --  5 --  4 --" "$work/plant6.improved" ||
+  fail "plant6 --improve: $(grep LOCATION "$work/plant6.improved")"
+(cd "$work" && "$program" --qaplib "$examples/plant6.dat" --prove --threads=2 >"$work/plant6.proved") ||
+  fail "plant6.dat --prove"
+grep -q "THE SOLUTION IS DETERMINED BY PHASE NO.  2" "$work/plant6.proved" || fail "plant6.dat: no second phase"
+[ "$(tail -3 "$work/plant6.proved")" = "$(printf '     TOTAL COST IS :    600.00\n     LOWER BOUND IS :    600.00\n     OPTIMAL')" ] ||
+  fail "plant6.dat --prove: $(tail -3 "$work/plant6.proved")"
 echo "ok"

@@ -64,13 +64,15 @@ void FuzzComputation(std::string_view data) {
   // The improvement: a permutation again, never dearer than its start, with
   // a gap that is a share of the cost.
   constexpr std::int64_t kMoves = 50;
-  const facloc::Improvement improvement = facloc::Improve(problem, p, kMoves);
+  const facloc::DoubleProblem exact = facloc::Widen(problem);
+  const facloc::Improvement improvement = facloc::Improve(exact, facloc::ToPlacement(problem.N, p), {.moves = kMoves});
   std::fill(seen.begin(), seen.end(), false);
   for (int i = 1; i <= problem.N; ++i) {
     if (improvement.P[i] < 1 || improvement.P[i] > problem.N || seen[improvement.P[i]]) std::abort();
     seen[improvement.P[i]] = true;
   }
   if (improvement.cost > facloc::FullCost(problem, p)) std::abort();
+  if (improvement.cost != facloc::FullCost(exact, improvement.P)) std::abort();
   constexpr double kLargestGap = 200;
   if (!(improvement.gap_percent >= 0 && improvement.gap_percent <= kLargestGap)) std::abort();
 }
@@ -79,11 +81,12 @@ void FuzzComputation(std::string_view data) {
 void FuzzQaplibFile(std::string_view data) {
   host::ScratchDir dir;
   dir.Write("p.dat", {std::string(data)});
-  facloc::FacilityProblem problem;
+  facloc::DoubleProblem problem;
+  bool has_costs = false;
   std::string err;
-  const bool read = facloc::ReadQaplibProblem(dir.path() / "p.dat", "p.dat", &problem, &err);
+  const bool read = facloc::ReadQaplibProblem(dir.path() / "p.dat", "p.dat", &problem, &has_costs, &err);
   if (read == !err.empty()) std::abort();
-  if (read && (problem.N < 1 || problem.N > facloc::kMaxFacilities)) std::abort();
+  if (read && (problem.n < 1 || problem.n > facloc::kMaxQaplibFacilities)) std::abort();
 }
 
 void FuzzInputFiles(std::string_view data) {
