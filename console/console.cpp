@@ -46,14 +46,21 @@ void SetTextWindow(Console& con, int top, int bottom) { SetWindow(Screen(con), t
 
 void ResetTextWindow(Console& con) { SetWindow(Screen(con), 1, kRows); }
 
-void ClearTextWindow(Console& con) { ClearWindow(Screen(con)); }
+void ClearTextWindow(Console& con) {
+  TextScreen& s = Screen(con);
+  ClearWindow(s);
+  if (s.window_top == 1 && s.window_bottom == kRows) con.f8_action = nullptr;
+}
 
 void ClearScreen(Console& con) {
   ResetTextWindow(con);
-  ClearWindow(Screen(con));
+  ClearTextWindow(con);
 }
 
-void SetColumns(Console& con, int cols) { console::SetColumns(Screen(con), cols); }
+void SetColumns(Console& con, int cols) {
+  console::SetColumns(Screen(con), cols);
+  con.f8_action = nullptr;
+}
 
 void ShowCursor(Console& con, bool shown) { Screen(con).cursor_shown = shown; }
 
@@ -67,8 +74,13 @@ Key WaitKey(Console& con) {
   for (;;) {
     con.backend.Show(con.display);
     const Key key = con.backend.NextKey();
-    if (!IsScreenCopyKey(key)) return key;
-    CopyScreen(con);
+    if (key.code == KeyCode::F8 && con.f8_action) {
+      con.f8_action(con);
+    } else if (IsScreenCopyKey(key)) {
+      CopyScreen(con);
+    } else {
+      return key;
+    }
   }
 }
 
@@ -165,12 +177,12 @@ void EnterGraphics(Console& con) {
   con.display.graphics = true;
   con.display.page = GraphicsPage{};
   SetColour(con, BrightWhite, Black);
-  console::SetColumns(Screen(con), 80);
+  SetColumns(con, 80);
 }
 
 void LeaveGraphics(Console& con) {
   con.display.graphics = false;
-  console::SetColumns(Screen(con), 80);
+  SetColumns(con, 80);
 }
 
 void DrawBox(Console& con, int x1, int y1, int x2, int y2) { console::DrawBox(con.display.page, x1, y1, x2, y2); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ enum class KeyCode : std::uint8_t {
   Left,
   Right,
   F2,
+  F8,
   F12,
   CtrlP,
   PrintScreen,
@@ -70,6 +72,10 @@ struct Console {
   Backend& backend;
   std::filesystem::path work_dir;  ///< where every drive letter points
   Display display;
+  /// What F8 does for the picture on the screen, answered in every key read
+  /// like a screen copy; unset, F8 is read as any other key. Clearing the
+  /// whole screen unsets it, since what it acts on is gone.
+  std::function<void(Console&)> f8_action;
 };
 
 /// Positions the cursor (clamped to the screen).
@@ -108,7 +114,7 @@ const Cell& CellAt(const Console& con, int row, int col);
 
 /// Shows the screen and waits for one key; nothing is echoed. A screen-copy
 /// key (F12, Ctrl+P, Print Screen) is answered here with a copy of the
-/// screen and never returned.
+/// screen and never returned, and so is F8 while f8_action is set.
 Key WaitKey(Console& con);
 
 struct AskOptions {

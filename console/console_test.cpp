@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,40 @@ TEST(Ask, WrapsAndScrollsInsideTheWindow) {
   EXPECT_EQ(Text(rig.Final(), 1), "above");
   EXPECT_EQ(Text(rig.Final(), 24, 70), std::string(11, 'x'));
   EXPECT_EQ(Text(rig.Final(), 25), "x");
+}
+
+TEST(WaitKey, AnswersF8WhileTheScreenKeepsWhatItActsOn) {
+  struct Case {
+    const char* what;
+    std::function<void(Console&)> between;  ///< after F8 is bound, before the keys
+    int actions;                            ///< F8 answered
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"bound", [](Console&) {}, 2, "ab"},
+      {"a band of rows cleared",
+       [](Console& con) {
+         SetTextWindow(con, 20, 25);
+         ClearTextWindow(con);
+       },
+       2, "ab"},
+      {"the screen cleared", [](Console& con) { ClearScreen(con); }, 0, "ab"},
+      {"the whole window cleared", [](Console& con) { ClearTextWindow(con); }, 0, "ab"},
+      {"the graphics page", [](Console& con) { EnterGraphics(con); }, 0, "ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig("a{F8}b{F8}\r");
+    int actions = 0;
+    std::string answer;
+    ASSERT_TRUE(rig.Run([&] {
+      rig.con.f8_action = [&](Console&) { ++actions; };
+      c.between(rig.con);
+      answer = Ask(rig.con, "", {false, false});
+    }));
+    EXPECT_EQ(actions, c.actions);
+    EXPECT_EQ(answer, c.answer) << "F8 is never typed into an answer";
+  }
 }
 
 TEST(SplitAnswers, SplitsAtEveryComma) {

@@ -78,7 +78,7 @@ TerminalGuard::~TerminalGuard() {
 int RunInTerminal(const char* name, const std::function<int(Console&)>& program) {
   try {
     TerminalGuard guard;
-    Console con{guard.backend(), std::filesystem::current_path(), {}};
+    Console con{guard.backend(), std::filesystem::current_path(), {}, {}};
     return program(con);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", name, host::Printable(e.what()).c_str());

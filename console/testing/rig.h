@@ -20,7 +20,7 @@ bool ShowsRow(const TextScreen& s, std::string_view text, int top = 1, int botto
 
 class Rig {
  public:
-  explicit Rig(std::string_view keys) : backend(keys), con{backend, dir.path(), {}} {}
+  explicit Rig(std::string_view keys) : backend(keys), con{backend, dir.path(), {}, {}} {}
 
   /// Runs `f`; true if it returned, false if the keys ran out first.
   bool Run(const std::function<void()>& f);

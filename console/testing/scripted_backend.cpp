@@ -17,7 +17,7 @@ constexpr Named kNamed[] = {
     {"Right", {KeyCode::Right, 0}},   {"Esc", {KeyCode::Esc, 0}},     {"Bs", {KeyCode::Backspace, 0}},
     {"F2", {KeyCode::F2, 0}},         {"Enter", {KeyCode::Enter, 0}}, {"Other", {KeyCode::Other, 0}},
     {"F12", {KeyCode::F12, 0}},       {"CtrlP", {KeyCode::CtrlP, 0}}, {"PrtSc", {KeyCode::PrintScreen, 0}},
-    {"Lbrace", {KeyCode::Char, '{'}},
+    {"Lbrace", {KeyCode::Char, '{'}}, {"F8", {KeyCode::F8, 0}},
 };
 
 }  // namespace

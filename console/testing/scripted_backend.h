@@ -15,7 +15,7 @@ namespace console {
 struct ScriptEnded {};
 
 /// Keys from text: printable characters stand for themselves, "\r" or "\n"
-/// is Enter, and {Up} {Down} {Left} {Right} {Esc} {Bs} {F2} {F12} {CtrlP}
+/// is Enter, and {Up} {Down} {Left} {Right} {Esc} {Bs} {F2} {F8} {F12} {CtrlP}
 /// {PrtSc} {Enter} {Other} {Lbrace} name keys; "{Down*3}" repeats one. An unknown name throws
 /// std::invalid_argument.
 std::vector<Key> ParseKeys(std::string_view script);

@@ -16,7 +16,6 @@ using namespace host;
 namespace {
 
 constexpr int kMaxArea = 32000;
-constexpr real32 kMaxBlockSide = 180;
 constexpr char kExceedsTotal[] = "  EXCEEDS the maximum TOTAL allowed (608)!, TRY AGAIN";
 constexpr char kReminder[] =
     "(Reminder: Due to screen limitations, TOTAL number of blocks for the layout may not exceed 608!";

@@ -5,6 +5,7 @@
 
 #include "host/numbers.h"
 #include "korvel/layout/layout_display.h"
+#include "korvel/layout/nodal_placement.h"
 
 namespace korvel {
 
@@ -268,6 +269,17 @@ bool LayBlocks(const ProblemState& ps, PlantLayout& out) {
     if (failed == 0) return true;
     ResetAttempt(out);
   }
+}
+
+bool LayOutWithoutScreens(ProblemState& ps) {
+  ComputeNodalSize(ps, ps);
+  PlaceDepartments(ps, ps);
+  ps.NodalCopy = ps.NodalDiagram;  // as the diagram's display takes it
+  ps.GridRows = kStandardRows;
+  ps.GridCols = kStandardCols;
+  if (!LayBlocks(ps, ps)) return false;
+  TrimLayout(ps);
+  return true;
 }
 
 bool BuildLayout(ProblemState& ps, console::Console& con) {

@@ -17,6 +17,11 @@ enum Side : int16 { Above = 1, Left, Right, Below };
 /// laid (not yet trimmed); false when every start failed (grid left empty).
 bool LayBlocks(const ProblemState& ps, PlantLayout& out);
 
+/// The construction as the dialogue runs it, without its screens: nodal size
+/// and placement, the diagram's copy, the blocks in the standard frame,
+/// trimmed. False when every start failed.
+bool LayOutWithoutScreens(ProblemState& ps);
+
 /// The standard 16 × 38 frame, then as BuildLayoutInFrame.
 bool BuildLayout(ProblemState& ps, console::Console& con);
 

@@ -58,7 +58,7 @@ ProblemState NoRoom() {
 
 void RunBuildLayout(benchmark::State& state, ProblemState ps, int retries) {
   EnterBackend backend;
-  console::Console con{backend, ".", {}};
+  console::Console con{backend, ".", {}, {}};
   bool built = false;
   for (auto _ : state) {
     ps.LayoutGrid = {};

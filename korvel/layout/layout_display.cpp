@@ -6,6 +6,7 @@
 #include "host/numbers.h"
 #include "korvel/layout/block_layout.h"
 #include "korvel/layout/layout_score.h"
+#include "korvel/layout/plan_copy.h"
 
 namespace korvel {
 
@@ -101,6 +102,7 @@ void ShowLayout(ProblemState& ps, Console& con, ShowLayoutOptions options) {
     if (!silent) MoveCursor(con, BlockScreenRow(r + 1), BlockScreenCol(1));
   }
   SetColour(con, White, Black);
+  if (!silent) BindPlanKey(ps, con);
   if (options.with_score) ShowScore(ps, con, options.note_under_score);
 }
 

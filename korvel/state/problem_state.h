@@ -29,6 +29,7 @@ inline constexpr int kMaxAttribute = 9998;       ///< an item's length, width, w
 inline constexpr int kMaxRouting = 24;           ///< departments in one routing
 inline constexpr int kMostCodeValue = 20;        ///< a code value is from -20 to 20
 inline constexpr char kChartCodes[] = "AEIOUX";  ///< the closeness codes, in the order of CodeValues
+inline constexpr int kMaxBlockSide = 180;        ///< feet, the side of a block (an even number)
 /// The frame the construction lays a layout in; no layout is larger.
 inline constexpr int kStandardRows = 16;
 inline constexpr int kStandardCols = 38;

@@ -61,8 +61,8 @@ bool IsChartCode(const std::string& code) {
   return code.size() == 1 && std::string_view(kChartCodes).find(code[0]) != std::string_view::npos;
 }
 
-// Everything LoadSavedProblem reads, into its sections, which may be left
-// half done.
+}  // namespace
+
 // Each value is held to what the dialogue that made it would take.
 bool ReadSavedInput(ProblemInput& input, RelationshipChart& chart, PlantLayout& layout, console::Console& con,
                     std::string* err) {
@@ -121,8 +121,6 @@ bool ReadSavedInput(ProblemInput& input, RelationshipChart& chart, PlantLayout& 
   }
   return true;
 }
-
-}  // namespace
 
 std::string ItemListText(const std::vector<int16>& items) {
   std::string text;

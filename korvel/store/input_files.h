@@ -56,6 +56,12 @@ void SaveDistances(const ProblemState& ps, console::Console& con, const char* do
 /// missing, short, or holds counts that no layout can take.
 bool LoadBlockCounts(ProblemInput& out, console::Console& con, std::string* err);
 
+/// What LoadSavedProblem reads, into its sections, without a word to the
+/// user: false with a reason naming the file and line, the sections then
+/// left half done.
+bool ReadSavedInput(ProblemInput& input, RelationshipChart& chart, PlantLayout& layout, console::Console& con,
+                    std::string* err);
+
 /// Clears the screen and reads the saved input of an earlier problem: department count, item
 /// count, route counts and item lists, item attributes, both charts (made
 /// symmetric), closeness totals and code values. On a missing, short or

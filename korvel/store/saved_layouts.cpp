@@ -14,10 +14,6 @@ namespace korvel {
 using namespace console;
 using namespace host;
 
-namespace {
-
-// Writes the six files of layout k, the count file first; false at the
-// first failure, with its reason.
 bool WriteLayoutFiles(const ProblemState& ps, Console& con, int k, std::string* err) {
   std::vector<double> grid, nodes;
   for (int r = 1; r <= ps.GridRows; ++r)
@@ -32,6 +28,8 @@ bool WriteLayoutFiles(const ProblemState& ps, Console& con, int k, std::string* 
          WriteNumberFile(con, SavedLayoutFile("RL", k), {static_cast<double>(ps.GridCols)}, err) &&
          WriteNumberFile(con, SavedLayoutFile("BL", k), {static_cast<double>(ps.GridRows)}, err);
 }
+
+namespace {
 
 // The smallest side whose square holds every department.
 bool FitsDepartments(int side, int depts) { return side * side >= depts && (side - 1) * (side - 1) < depts; }
@@ -64,11 +62,17 @@ bool HoldsTheBlocks(const ProblemState& ps, const std::string& name, const std::
   return true;
 }
 
-// The layout part of a recall, after the input and the block counts.
-bool ReadSavedLayout(const ProblemState& ps, PlantLayout& out, Console& con, std::string* err) {
+}  // namespace
+
+bool ReadLastLayoutNumber(Console& con, int* last, std::string* err) {
   std::vector<int16> values;
   if (!ReadWholeNumbers(con, kLayoutCountRead, 1, 0, kMostLayouts - 1, "layout number", &values, err)) return false;
-  const int k = ChooseSavedLayout(con, values[0]);
+  *last = values[0];
+  return true;
+}
+
+bool ReadSavedLayout(const ProblemState& ps, PlantLayout& out, Console& con, int k, std::string* err) {
+  std::vector<int16> values;
   const int n = ps.DeptCount;
   if (!ReadWholeNumbers(con, SavedLayoutFile("RL", k), 1, 1, kStandardCols, "layout length", &values, err))
     return false;
@@ -99,8 +103,6 @@ bool ReadSavedLayout(const ProblemState& ps, PlantLayout& out, Console& con, std
   out.LayoutScore = values[0];
   return true;
 }
-
-}  // namespace
 
 std::string SavedLayoutFile(const char* kind, int k) {
   return std::string("A:\\DATA\\") + kind + std::to_string(k) + ".DAT";
@@ -155,7 +157,9 @@ bool LoadSavedProblemWithLayout(ProblemState& ps, Console& con) {
   ProblemState loaded = ps;
   if (!LoadSavedProblem(loaded, con)) return false;
   std::string err;
-  if (!LoadBlockCounts(loaded, con, &err) || !ReadSavedLayout(loaded, loaded, con, &err)) {
+  int last = 0;
+  if (!LoadBlockCounts(loaded, con, &err) || !ReadLastLayoutNumber(con, &last, &err) ||
+      !ReadSavedLayout(loaded, loaded, con, ChooseSavedLayout(con, static_cast<float>(last)), &err)) {
     ReportFileError(con, err);
     return false;
   }

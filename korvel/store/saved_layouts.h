@@ -31,6 +31,19 @@ void OfferLayoutSave(ProblemState& ps, console::Console& con);
 /// the number 0..9 typed, 0 for Enter.
 int ChooseSavedLayout(console::Console& con, float highest);
 
+/// The number of the last layout saved, from the layout-count file.
+bool ReadLastLayoutNumber(console::Console& con, int* last, std::string* err);
+
+/// The layout part of a recall of layout k, after the input and the block
+/// counts: the dimensions, NodalSize, the diagram and its copy, the grid
+/// and LayoutScore. False with a reason naming the file and line, `out`
+/// then left half done.
+bool ReadSavedLayout(const ProblemState& ps, PlantLayout& out, console::Console& con, int k, std::string* err);
+
+/// Writes the six files of layout k, the count file first; false at the
+/// first failure, with its reason.
+bool WriteLayoutFiles(const ProblemState& ps, console::Console& con, int k, std::string* err);
+
 /// Clears the screen and reads the saved input of a problem, its block
 /// counts (setting TotalBlocks) and the saved layout the user chooses: the
 /// dimensions, NodalSize, NodalDiagram and NodalCopy, LayoutGrid and

@@ -16,7 +16,6 @@
 
 #include "korvel/improve/layout_moves.h"
 #include "korvel/layout/block_layout.h"
-#include "korvel/layout/nodal_placement.h"
 #include "korvel/relchart/closeness_codes.h"
 #include "korvel/relchart/code_values.h"
 #include "korvel/relchart/item_routings.h"
@@ -36,13 +35,7 @@ struct PlantRecipe {
 /// counts on the nodal diagram and lays them out in the standard frame,
 /// trimmed; nullopt when the construction finds no room.
 inline std::optional<ProblemState> LaidOut(ProblemState ps) {
-  ComputeNodalSize(ps, ps);
-  PlaceDepartments(ps, ps);
-  ps.NodalCopy = ps.NodalDiagram;
-  ps.GridRows = kStandardRows;
-  ps.GridCols = kStandardCols;
-  if (!LayBlocks(ps, ps)) return std::nullopt;
-  TrimLayout(ps);
+  if (!LayOutWithoutScreens(ps)) return std::nullopt;
   return ps;
 }
 
