@@ -32,6 +32,9 @@ awk -F, 'NR > 1 && $1 != "total" {
   to++
   if ($1 != NR - 1 || $2 != from || $4 != to) { print "route line " NR ": " $0; exit 1 }
 }' "$report" || e2e_fail "the routes are not every pair in order"
+# The departments' names come from DATA/DEPTNAMES.TXT.
+[ "$(sed -n '2p;67p' "$report" | cut -d, -f3,5 | tr -d '\r' | paste -sd' ')" = "receiving,stores paint,shipping" ] ||
+  e2e_fail "the names of routes 1 and 66 are $(sed -n '2p;67p' "$report")"
 
 # The last summary on the screen, as the material handling left it in
 # $E2E_DIR/handling: each route line it shows, and the total above or

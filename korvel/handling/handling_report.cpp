@@ -5,6 +5,7 @@
 #include "host/numbers.h"
 #include "korvel/handling/routes.h"
 #include "korvel/store/data_files.h"
+#include "korvel/store/department_names.h"
 
 namespace korvel {
 
@@ -17,10 +18,6 @@ std::int64_t RouteFlow(const ProblemState& ps, const Route& route) {
   for (const int16 item : ps.RouteItems[route.i][route.j]) flow += ps.ItemAttr[item][4];
   return flow;
 }
-
-// The names of the departments; the plant keeps none yet, so every one is
-// empty.
-std::vector<std::string> DepartmentNames(const ProblemState& ps) { return std::vector<std::string>(ps.DeptCount + 1); }
 
 }  // namespace
 
@@ -43,7 +40,14 @@ std::vector<std::string> HandlingSummaryCsv(const ProblemState& ps, const std::v
 void KeepHandlingSummary(const ProblemState& ps, console::Console& con, const std::string& file) {
   if (file.empty()) return;
   std::string err;
-  if (!host::WriteLines(con.work_dir / file, HandlingSummaryCsv(ps, DepartmentNames(ps)), &err))
+  // A damaged names file costs the names, not the routes.
+  std::vector<std::string> names;
+  if (!ReadDepartmentNames(con, ps.DeptCount, &names, &err)) {
+    ReportFileError(con, err);
+    names.clear();
+    err.clear();
+  }
+  if (!host::WriteLines(con.work_dir / file, HandlingSummaryCsv(ps, names), &err))
     ReportFileError(con, file + ": " + err);
 }
 
