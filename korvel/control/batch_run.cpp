@@ -7,12 +7,12 @@
 
 #include "host/dos_files.h"
 #include "host/line_reader.h"
-#include "host/numbers.h"
 #include "host/output_files.h"
 #include "korvel/control/departments.h"
 #include "korvel/control/saved_file_refusal.h"
 #include "korvel/improve/improve_layout.h"
 #include "korvel/layout/block_layout.h"
+#include "korvel/layout/layout_display.h"
 #include "korvel/layout/plan_drawing.h"
 #include "korvel/layout/scored_layout.h"
 #include "korvel/relchart/code_values.h"
@@ -108,7 +108,7 @@ void PrintText(std::ostream& out, const ScoredLayout& layout, std::optional<int>
                std::optional<int> saved_as) {
   for (const std::vector<int>& row : layout.rows) {
     std::string line;
-    for (int d : row) line += d == 0 ? "  " : host::FieldFormat(static_cast<float>(d), "##");
+    for (int d : row) line += BlockText(d);
     out << line << "\n";
   }
   out << "score: " << layout.score << "\n";
