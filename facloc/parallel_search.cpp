@@ -112,7 +112,8 @@ CostedAssignment ParallelSearch(const DoubleProblem& problem, const Placement& s
       try {
         results[w] = RunWorker(problem, start, moves, w, enough, shared);
       } catch (...) {
-        // A failed allocation: the others go on without this worker.
+        // A failed allocation: the others stop, no longer waited for at the
+        // meeting, and the failure is thrown on once all have finished.
         failures[w] = std::current_exception();
         shared.stop = true;
         shared.meeting.arrive_and_drop();

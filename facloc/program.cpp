@@ -51,6 +51,17 @@ bool IsFinite(const Improvement& improvement) {
   return std::isfinite(improvement.cost) && std::isfinite(improvement.bound) && std::isfinite(improvement.gap_percent);
 }
 
+// Whether every cost of the passes is a number the report can state:
+// single precision overflows, or an infinity less another gives no number.
+bool ReportCanStateCosts(const HeuristicRun& run) {
+  for (const PassRecord* pass : {&run.first, run.second ? &*run.second : nullptr}) {
+    if (!pass) continue;
+    for (const Evaluation& evaluation : pass->evaluations)
+      if (!std::isfinite(evaluation.TC)) return false;
+  }
+  return true;
+}
+
 // Where the costs come from, for the message that they cannot be stated.
 std::string Source(const Options& options) { return options.qaplib ? *options.qaplib : "the input files"; }
 
@@ -65,15 +76,6 @@ HeuristicRun RunHeuristic(const FacilityProblem& problem) {
 const Evaluation& StandingResult(const HeuristicRun& run) {
   if (!run.second || FirstPassStands(run)) return run.first.evaluations.back();
   return run.second->evaluations.back();
-}
-
-bool ReportCanStateCosts(const HeuristicRun& run) {
-  for (const PassRecord* pass : {&run.first, run.second ? &*run.second : nullptr}) {
-    if (!pass) continue;
-    for (const Evaluation& evaluation : pass->evaluations)
-      if (!std::isfinite(evaluation.TC)) return false;
-  }
-  return true;
 }
 
 void PrintReport(std::ostream& out, int n, const HeuristicRun& run) {

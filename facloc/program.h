@@ -25,10 +25,6 @@ HeuristicRun RunHeuristic(const FacilityProblem& problem);
 /// when it is strictly cheaper than the second's, else the last pass's.
 const Evaluation& StandingResult(const HeuristicRun& run);
 
-/// Whether every cost of the passes is a number the report can state:
-/// single precision overflows, or an infinity less another gives no number.
-bool ReportCanStateCosts(const HeuristicRun& run);
-
 /// The report of the passes, with the phase line after a second pass.
 void PrintReport(std::ostream& out, int n, const HeuristicRun& run);
 

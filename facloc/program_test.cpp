@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -414,7 +415,8 @@ TEST(RunProgram, QaplibAboveTwentyFacilitiesReportsTheImprovementAlone) {
   EXPECT_NE(report.find("\n     FACILITY 21 :  LOCATION "), std::string::npos);
 }
 
-// --prove: OPTIMAL with the bound equal to the cost.
+// --prove: OPTIMAL with the bound equal to the cost, and that cost the
+// printed assignment's, summed afresh from the file's two matrices.
 TEST(RunProgram, ProveGivesTheOptimumInTheJson) {
   host::ScratchDir dir;
   std::filesystem::copy_file(TestData("nug12.dat"), dir.path() / "nug12.dat");
@@ -422,6 +424,19 @@ TEST(RunProgram, ProveGivesTheOptimumInTheJson) {
       RunIn(dir, {.improve = true, .search = {.moves = 0, .prove = true}, .qaplib = "nug12.dat", .json = true});
   EXPECT_NE(json.find("\"cost\": 578, \"bound\": 578, \"gap_percent\": 0, \"optimal\": true"), std::string::npos)
       << json;
+  std::ifstream file(TestData("nug12.dat"));
+  int n = 0;
+  file >> n;
+  std::vector<std::int64_t> first(static_cast<std::size_t>(n) * n), second(first.size());
+  for (std::int64_t& value : first) file >> value;
+  for (std::int64_t& value : second) file >> value;
+  ASSERT_TRUE(file) << "nug12.dat";
+  const ImprovedNumbers found = FromJson(json);
+  ASSERT_EQ(found.P.size(), static_cast<std::size_t>(n) + 1);
+  std::int64_t sum = 0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) sum += first[i * n + j] * second[(found.P[i + 1] - 1) * n + found.P[j + 1] - 1];
+  EXPECT_EQ(sum, 578);
 }
 
 }  // namespace
