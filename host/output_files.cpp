@@ -217,13 +217,16 @@ bool OutputFiles::Add(std::string_view name, const fs::path& path, std::string b
   const fs::path& target = output.target.path;
   output.temp = Folder(target) /
                 std::string(".").append(target.filename().string()).append(".tmp").append(std::to_string(getpid()));
-  output.pending = NotePendingFile(output.temp.native());
-  if (output.pending < 0) return Fail(name, ENAMETOOLONG, err);
-  if (const int error = WriteTemporary(output.temp, body)) {
-    Drop(output);
+  // In the set before its file is made, so that the set removes the file
+  // however Add ends.
+  outputs_.push_back(std::move(output));
+  Output& added = outputs_.back();
+  added.pending = NotePendingFile(added.temp.native());
+  if (const int error = added.pending < 0 ? ENAMETOOLONG : WriteTemporary(added.temp, body)) {
+    Drop(added);
+    outputs_.pop_back();
     return Fail(name, error, err);
   }
-  outputs_.push_back(std::move(output));
   return true;
 }
 
