@@ -17,11 +17,6 @@ work=$scratch/in
 capture=$scratch
 . "$(dirname "$0")/../testing/capture.sh"
 
-# Every file and folder with its size, modification time and contents.
-snapshot() {
-  (cd "$work" && find . -print0 | sort -z | xargs -0 stat -c '%n %F %s %y' &&
-    find . -type f -print0 | sort -z | xargs -0 sha256sum)
-}
 before=$(snapshot)
 
 # checked ARGS...: runs the program, which must leave its folder as it was.

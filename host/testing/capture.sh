@@ -19,3 +19,10 @@ run() {
   out=$(cat "$capture/out")
   err=$(cat "$capture/err")
 }
+
+# snapshot: every file and folder in $work with its kind, size,
+# modification time and contents, to compare before and after a run.
+snapshot() {
+  (cd "$work" && find . -print0 | sort -z | xargs -0 stat -c '%n %F %s %y' &&
+    find . -type f -print0 | sort -z | xargs -0 sha256sum)
+}

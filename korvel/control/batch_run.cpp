@@ -7,11 +7,12 @@
 
 #include "host/dos_files.h"
 #include "host/line_reader.h"
-#include "host/numbers.h"
 #include "host/output_files.h"
 #include "korvel/control/departments.h"
+#include "korvel/control/saved_file_refusal.h"
 #include "korvel/improve/improve_layout.h"
 #include "korvel/layout/block_layout.h"
+#include "korvel/layout/layout_display.h"
 #include "korvel/layout/plan_drawing.h"
 #include "korvel/layout/scored_layout.h"
 #include "korvel/relchart/code_values.h"
@@ -52,13 +53,6 @@ bool RecallLayout(ProblemState& ps, console::Console& con, int k, std::string* e
   int last = 0;
   return ReadSavedInput(ps, ps, ps, con, err) && LoadBlockCounts(ps, con, err) &&
          ReadLastLayoutNumber(con, &last, err) && ReadSavedLayout(ps, ps, con, k, err);
-}
-
-// A file named on the command line, found as the dialogue finds the names
-// typed: from the working directory (an absolute one from the root), each
-// part matching an existing entry whatever its letter case.
-fs::path OutputPath(const console::Console& con, const std::string& name) {
-  return host::HostPath(fs::path(name).is_absolute() ? con.work_dir.root_path() : con.work_dir, name);
 }
 
 // The lowest layout number with no layout file yet; nullopt when all ten are taken.
@@ -114,7 +108,7 @@ void PrintText(std::ostream& out, const ScoredLayout& layout, std::optional<int>
                std::optional<int> saved_as) {
   for (const std::vector<int>& row : layout.rows) {
     std::string line;
-    for (int d : row) line += d == 0 ? "  " : host::FieldFormat(static_cast<float>(d), "##");
+    for (int d : row) line += BlockText(d);
     out << line << "\n";
   }
   out << "score: " << layout.score << "\n";
@@ -132,11 +126,11 @@ bool Run(const Options& options, console::Console& con, host::OutputFiles& files
   if (!ReadDepartmentNames(con, ps.DeptCount, &names, err)) return false;
   if (options.improve) *start_score = ImproveLayout(ps, ps, *options.improve).start_score;
   *layout = TakeScoredLayout(ps, std::move(names), options.block_side);
-  if (!options.svg_file.empty() &&
-      !files.Add(options.svg_file, OutputPath(con, options.svg_file), host::CrLfText(PlanDrawingSvg(*layout)), err))
+  if (!options.svg_file.empty() && !files.Add(options.svg_file, OutputPath(con.work_dir, options.svg_file),
+                                              host::CrLfText(PlanDrawingSvg(*layout)), err))
     return false;
-  if (!options.csv_file.empty() &&
-      !files.Add(options.csv_file, OutputPath(con, options.csv_file), host::CrLfText(PairTableCsv(*layout)), err))
+  if (!options.csv_file.empty() && !files.Add(options.csv_file, OutputPath(con.work_dir, options.csv_file),
+                                              host::CrLfText(PairTableCsv(*layout)), err))
     return false;
   if (!files.WriteStreams(err)) return false;
   if (options.save) {
@@ -151,25 +145,13 @@ bool Run(const Options& options, console::Console& con, host::OutputFiles& files
   return true;
 }
 
-// "options '--batch' and '--csv' name the same file" when an output would
-// replace one of the saved files or another output; "" otherwise.
-std::string SameFileRefusal(const Options& options, const console::Console& con) {
-  std::vector<host::NamedFile> inputs, outputs;
-  std::error_code ec;
-  const fs::path data = host::HostPath(con.work_dir, "A:\\DATA");
-  for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec))
-    inputs.push_back({"--batch", it->path()});
-  if (!options.svg_file.empty()) outputs.push_back({"--svg", OutputPath(con, options.svg_file)});
-  if (!options.csv_file.empty()) outputs.push_back({"--csv", OutputPath(con, options.csv_file)});
-  return host::SameFileRefusal(inputs, outputs);
-}
-
 }  // namespace
 
 int RunBatch(const Options& options, const fs::path& work_dir, std::ostream& out, std::ostream& err) {
   NoKeys no_keys;
   console::Console con{no_keys, work_dir, {}, {}};
-  if (const std::string clash = SameFileRefusal(options, con); !clash.empty()) return RefuseCommandLine(clash, err);
+  if (const std::string clash = SavedFileRefusal(options, work_dir); !clash.empty())
+    return RefuseCommandLine(clash, err);
   const auto fail = [&](const std::string& reason) {
     err << "korvel3: " << host::Printable(reason) << "\n";
     return 1;

@@ -38,7 +38,6 @@ grep -qx "score before the improvement: 34" <<<"$out" || fail "--improve: $out"
 
 # A damaged chart: status 1, one line naming the file and line, nothing changed.
 sed -i '1s/.*/Q\r/' "$work/DATA/KRV_SREL.DAT"
-snapshot() { (cd "$work" && find . -print0 | sort -z | xargs -0 stat -c '%n %s %y' && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 before=$(snapshot)
 run --batch --save --svg again.svg --csv again.csv
 [ "$status" = 1 ] || fail "damaged: status $status"

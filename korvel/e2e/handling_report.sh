@@ -14,6 +14,18 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 cp -r "$example/DATA" "$work/"
 
+# A report over one of the saved files is refused before the dialogue
+# starts, a terminal or not.
+capture=$(mktemp -d)
+. "$here/../../host/testing/capture.sh"
+before=$(snapshot)
+run --handling-report DATA/KRV_ND.DAT
+[ "$status" = 2 ] || e2e_fail "a report over DATA/KRV_ND.DAT: status $status"
+[[ $err == "korvel3: option '--handling-report' names a saved file in DATA"*"Usage: korvel3"* ]] ||
+  e2e_fail "a report over DATA/KRV_ND.DAT: $err"
+[ "$(snapshot)" = "$before" ] || e2e_fail "a report over DATA/KRV_ND.DAT: the folder changed"
+rm -rf "$capture"
+
 main_menu "$work" "$program" --handling-report summary.csv
 recall "" 0
 e2e_keys Enter

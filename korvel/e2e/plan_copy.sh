@@ -15,11 +15,7 @@ cp -r "$example/DATA" "$work/"
 # expect_plan SCREEN NAME SCORE: NAME.SVG and NAME.CSV are there and sound,
 # and the pane still shows SCREEN.
 expect_plan() {
-  local deadline=$((SECONDS + 10))
-  until [ -s "$work/$2.CSV" ]; do
-    [ $SECONDS -lt $deadline ] || e2e_fail "no $2.CSV"
-    sleep 0.1
-  done
+  e2e_wait_file "$work/$2.CSV"
   xmllint --noout "$work/$2.SVG" || e2e_fail "$2.SVG is not XML"
   while read -r name; do
     grep -q ">${name%$'\r'}<" "$work/$2.SVG" || e2e_fail "$2.SVG does not name ${name%$'\r'}"

@@ -107,7 +107,7 @@ void ShowCycle(const ProblemState& ps, Console& con, int start, const std::strin
     for (int c = 1; c <= ps.GridCols; ++c) {
       const int d = ps.LayoutGrid[r][c];
       SetForeground(con, LayoutColour(d));
-      PrintTiles(con, d == 0 ? "  " : FieldFormat(d, "##"));
+      PrintTiles(con, BlockText(d));
     }
   }
   // In white: the last block may be empty, and its colour is black.

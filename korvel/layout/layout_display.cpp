@@ -23,6 +23,8 @@ int LayoutColour(int d) {
   return d >= 16 ? d - 13 : d;
 }
 
+std::string BlockText(int d) { return d == 0 ? "  " : FieldFormat(d, "##"); }
+
 bool ShowNodalDiagram(ProblemState& ps, Console& con) {
   const bool silent = IsSilent(ps);
   if (!silent) {
@@ -97,7 +99,7 @@ void ShowLayout(ProblemState& ps, Console& con, ShowLayoutOptions options) {
     for (int c = 1; c <= ps.GridCols; ++c) {
       const int d = ps.LayoutGrid[r][c];
       SetForeground(con, LayoutColour(d));
-      if (!silent) PrintTiles(con, d == 0 ? "  " : FieldFormat(d, "##"));
+      if (!silent) PrintTiles(con, BlockText(d));
     }
     if (!silent) MoveCursor(con, BlockScreenRow(r + 1), BlockScreenCol(1));
   }

@@ -3,6 +3,7 @@
 // neighbour question, and the block layout inside its coordinate frame.
 // The dialogues that point at blocks rely on the positions given here.
 
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -14,6 +15,10 @@ namespace korvel {
 int NodalColour(int d);
 /// Text colour of department d on the block layout (0 for an empty block).
 int LayoutColour(int d);
+
+/// Block text of department d as the layout shows it: its number in two
+/// characters, two blanks for an empty block.
+std::string BlockText(int d);
 
 /// Screen row and column of node (i, j): a 3-character number.
 constexpr int NodeScreenRow(int i) { return 3 * i - 1; }

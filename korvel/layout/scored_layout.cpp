@@ -2,22 +2,11 @@
 
 #include <utility>
 
+#include "host/csv_field.h"
 #include "host/numbers.h"
 #include "korvel/layout/layout_score.h"
 
 namespace korvel {
-
-namespace {
-
-// A CSV field, quoted when it holds a separator or a quote.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char ch : text) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return quoted + "\"";
-}
-
-}  // namespace
 
 ScoredLayout TakeScoredLayout(const ProblemState& ps, std::vector<std::string> names, int feet_per_block) {
   // A recalled layout shows its saved score without scoring the grid.
@@ -54,10 +43,10 @@ std::optional<long> AreaOf(const ScoredLayout& layout, int d) {
 std::vector<std::string> PairTableCsv(const ScoredLayout& layout) {
   std::vector<std::string> lines = {"a,b,name_a,name_b,code,value,blocks_between,contribution"};
   for (const PairShare& p : layout.pairs)
-    lines.push_back(std::to_string(p.a) + "," + std::to_string(p.b) + "," +
-                    CsvField(layout.names[static_cast<std::size_t>(p.a)]) + "," +
-                    CsvField(layout.names[static_cast<std::size_t>(p.b)]) + "," + CsvField(p.code) + "," +
-                    std::to_string(p.value) + "," + std::to_string(p.between) + "," + std::to_string(p.share));
+    lines.push_back(
+        host::CsvLine({std::to_string(p.a), std::to_string(p.b), layout.names[static_cast<std::size_t>(p.a)],
+                       layout.names[static_cast<std::size_t>(p.b)], p.code, std::to_string(p.value),
+                       std::to_string(p.between), std::to_string(p.share)}));
   return lines;
 }
 
