@@ -27,15 +27,15 @@ constexpr std::string_view kPrefix = "SCREEN";
 // The number in a copy's name (prefix, two digits, one of the copy's
 // extensions) whatever its letter case ("screen07.svg" gives 7), or 0 for
 // any other name.
-int CopyNumber(const std::string& name, std::string_view prefix, std::span<const CopyFile> files) {
-  constexpr std::size_t kExtension = 4;  // ".TXT"
-  if (name.size() != prefix.size() + 2 + kExtension || strncasecmp(name.c_str(), prefix.data(), prefix.size()) != 0)
-    return 0;
-  const char* digits = name.c_str() + prefix.size();
+int CopyNumber(std::string_view name, std::string_view prefix, std::span<const CopyFile> files) {
+  const auto same_letters = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+  };
+  if (name.size() < prefix.size() + 2 || !same_letters(name.substr(0, prefix.size()), prefix)) return 0;
+  const std::string_view digits = name.substr(prefix.size(), 2), extension = name.substr(prefix.size() + 2);
   if (!std::isdigit(static_cast<unsigned char>(digits[0])) || !std::isdigit(static_cast<unsigned char>(digits[1])))
     return 0;
-  if (std::none_of(files.begin(), files.end(),
-                   [&](const CopyFile& f) { return strcasecmp(digits + 2, std::string(f.extension).c_str()) == 0; }))
+  if (std::none_of(files.begin(), files.end(), [&](const CopyFile& f) { return same_letters(extension, f.extension); }))
     return 0;
   return (digits[0] - '0') * 10 + (digits[1] - '0');
 }

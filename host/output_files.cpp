@@ -61,6 +61,18 @@ int WriteTemporary(const fs::path& temp, std::string_view body) {
   return error;
 }
 
+enum class OutputWay {
+  kReplace,    // a plain file, there or not: made whole, then renamed over the name
+  kWriteInto,  // a fifo, a device, a standard stream: written into as it stands
+};
+
+// Where a write to a name goes.
+struct OutputTarget {
+  fs::path path;  // the file replaced (the name with its links followed), or the name written into
+  OutputWay way = OutputWay::kReplace;
+  int stream = -1;  // the standard stream (1 or 2) that the file is, written through; else -1
+};
+
 // Writes into a fifo or a device as it stands: one with no reader is
 // refused at once (ENXIO), never waited on, and nothing is made or cut.
 int WriteInto(const OutputTarget& target, std::string_view body) {
@@ -99,8 +111,8 @@ Identity IdentityOf(const fs::path& path) {
   return {0, 0, fs::weakly_canonical(fs::absolute(path, ec), ec).string()};
 }
 
-}  // namespace
-
+// The rule for `name`; false with the reason a folder, a name ending in
+// "/" or a name that cannot lead to a file is refused.
 bool FindOutput(const fs::path& name, OutputTarget* target, std::string* err) {
   struct stat st {};
   if (!name.empty() && name.native().back() == '/')
@@ -134,6 +146,8 @@ bool FindOutput(const fs::path& name, OutputTarget* target, std::string* err) {
   *target = {path, OutputWay::kReplace, -1};
   return true;
 }
+
+}  // namespace
 
 bool WriteFile(const fs::path& name, std::string_view body, std::string* err) {
   OutputFiles files;
@@ -171,6 +185,16 @@ bool WriteNewFiles(std::span<const NewFile> files, std::string* err) {
   return true;
 }
 
+struct OutputFiles::Output {
+  std::string name;
+  OutputTarget target;
+  fs::path temp;     // for kReplace
+  int pending = -1;  // its slot in host/pending_file.h
+  std::string body;  // for kWriteInto, until written
+};
+
+OutputFiles::OutputFiles() = default;
+
 OutputFiles::~OutputFiles() {
   for (Output& output : outputs_) Drop(output);
 }
@@ -193,13 +217,16 @@ bool OutputFiles::Add(std::string_view name, const fs::path& path, std::string b
   const fs::path& target = output.target.path;
   output.temp = Folder(target) /
                 std::string(".").append(target.filename().string()).append(".tmp").append(std::to_string(getpid()));
-  output.pending = NotePendingFile(output.temp.native());
-  if (output.pending < 0) return Fail(name, ENAMETOOLONG, err);
-  if (const int error = WriteTemporary(output.temp, body)) {
-    Drop(output);
+  // In the set before its file is made, so that the set removes the file
+  // however Add ends.
+  outputs_.push_back(std::move(output));
+  Output& added = outputs_.back();
+  added.pending = NotePendingFile(added.temp.native());
+  if (const int error = added.pending < 0 ? ENAMETOOLONG : WriteTemporary(added.temp, body)) {
+    Drop(added);
+    outputs_.pop_back();
     return Fail(name, error, err);
   }
-  outputs_.push_back(std::move(output));
   return true;
 }
 

@@ -18,22 +18,6 @@
 
 namespace host {
 
-enum class OutputWay {
-  kReplace,    ///< a plain file, there or not: made whole, then renamed over the name
-  kWriteInto,  ///< a fifo, a device, a standard stream: written into as it stands
-};
-
-/// Where a write to a name goes.
-struct OutputTarget {
-  std::filesystem::path path;  ///< the file replaced (the name with its links followed), or the name written into
-  OutputWay way = OutputWay::kReplace;
-  int stream = -1;  ///< the standard stream (1 or 2) that the file is, written through; else -1
-};
-
-/// The rule for `name`; false with the reason a folder, a name ending in
-/// "/" or a name that cannot lead to a file is refused.
-bool FindOutput(const std::filesystem::path& name, OutputTarget* target, std::string* err);
-
 /// Writes `body` to `name` by the rule.
 bool WriteFile(const std::filesystem::path& name, std::string_view body, std::string* err);
 
@@ -47,7 +31,7 @@ bool WriteFile(const std::filesystem::path& name, std::string_view body, std::st
 /// as Add was told ("r.txt: cannot write: No space left on device").
 class OutputFiles {
  public:
-  OutputFiles() = default;
+  OutputFiles();
   ~OutputFiles();
   OutputFiles(const OutputFiles&) = delete;
   OutputFiles& operator=(const OutputFiles&) = delete;
@@ -66,13 +50,7 @@ class OutputFiles {
   bool Commit(std::string* err);
 
  private:
-  struct Output {
-    std::string name;
-    OutputTarget target;
-    std::filesystem::path temp;  // for kReplace
-    int pending = -1;            // its slot in host/pending_file.h
-    std::string body;            // for kWriteInto, until written
-  };
+  struct Output;
   void Drop(Output& output);  // removes its temporary file, if any
 
   std::vector<Output> outputs_;

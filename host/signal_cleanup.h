@@ -8,7 +8,7 @@ namespace host {
 
 /// Catches, while it lives, every signal whose default action ends the
 /// process, except those the program was started with ignored (as its
-/// parent asked). One at a time.
+/// parent asked). Its state is global: one may live at a time.
 class SignalCleanup {
  public:
   /// `also`, async-signal-safe, runs after the files are removed.

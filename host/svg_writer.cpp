@@ -114,6 +114,4 @@ std::string Text(int x, int y, std::string_view text, const Attributes& more) {
 
 std::string Title(std::string_view text) { return Element("title", {}, text); }
 
-std::string Desc(std::string_view text) { return Element("desc", {}, text); }
-
 }  // namespace host::svg

@@ -62,9 +62,7 @@ std::string Path(std::string_view d, const Attributes& more = {});
 /// ({"text-anchor", "end"}, {"font-size", 10}).
 std::string Text(int x, int y, std::string_view text, const Attributes& more = {});
 
-/// A title and a description of the document or of a group; a viewer
-/// shows the title as a tooltip.
+/// The title of the document or of a group; a viewer shows it as a tooltip.
 std::string Title(std::string_view text);
-std::string Desc(std::string_view text);
 
 }  // namespace host::svg

@@ -45,7 +45,6 @@ TEST(SvgWriter, WritesEachElementWithItsAttributesInTheOrderGiven) {
       {Text(5, 9, "A & B", {{"text-anchor", "end"}, {"font-size", 10}}),
        R"~(<text x="5" y="9" text-anchor="end" font-size="10">A &amp; B</text>)~"},
       {Title("cells <1>"), "<title>cells &lt;1&gt;</title>"},
-      {Desc("drawn \"as is\""), "<desc>drawn \"as is\"</desc>"},
       {Empty("use", {}), "<use/>"},
       {Element("style", {}, ".a { b: c; }"), "<style>.a { b: c; }</style>"},
   };

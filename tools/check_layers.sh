@@ -40,37 +40,29 @@ fail() {
   status=1
 }
 
-# Everything a target links, directly or through others.
-declare -A linked
-for target in "${targets[@]}"; do
-  reached=" "
-  queue=(${links[$target]:-} ${passes[$target]:-})
+# The targets reached from those in $1, through the links and what each
+# passes on, or with $2 = passes through what each passes on alone.
+reach() {
+  local -a queue=($1)
+  local reached=" " next
   while [ ${#queue[@]} -gt 0 ]; do
     next=${queue[0]}
     queue=("${queue[@]:1}")
-    if [[ $reached != *" $next "* ]]; then
-      reached+="$next "
-      queue+=(${links[$next]:-} ${passes[$next]:-})
-    fi
+    [[ $reached != *" $next "* ]] || continue
+    reached+="$next "
+    [ "${2:-}" = passes ] || queue+=(${links[$next]:-})
+    queue+=(${passes[$next]:-})
   done
-  linked[$target]=$reached
-done
+  echo "$reached"
+}
 
-# What a target's own files may include: itself, what it links, and what
-# those pass on, through any number of libraries.
-declare -A usable
+# Everything a target links, directly or through others; and what its own
+# files may include: itself, what it links, and what those pass on, through
+# any number of libraries.
+declare -A linked usable
 for target in "${targets[@]}"; do
-  reached=" $target "
-  queue=(${links[$target]:-})
-  while [ ${#queue[@]} -gt 0 ]; do
-    next=${queue[0]}
-    queue=("${queue[@]:1}")
-    if [[ $reached != *" $next "* ]]; then
-      reached+="$next "
-      queue+=(${passes[$next]:-})
-    fi
-  done
-  usable[$target]=$reached
+  linked[$target]=$(reach "${links[$target]:-} ${passes[$target]:-}")
+  usable[$target]=" $target$(reach "${links[$target]:-}" passes)"
 done
 
 for target in "${targets[@]}"; do
