@@ -35,7 +35,7 @@ configure_and_build() {  # preset (CMakePresets.json), cmake options...
 }
 
 check_format() {  # every C++ source as .clang-format lays it out
-  (cd "$root" && find host console korvel cellform facloc \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  (cd "$root" && find host assignment console korvel cellform facloc \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror)
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "assignment/hungarian.h"
+
 namespace cellform {
 
 namespace {
@@ -45,52 +47,19 @@ Ratio RatioOf(const Incidence& matrix, const CellAssignment& cells) {
 }
 
 // The least total cost of giving each of the rows of `cost` its own column
-// (rows no more than columns), by the Hungarian method.
+// (rows no more than columns).
 std::int64_t LeastAssignment(const std::vector<std::vector<std::int64_t>>& cost, std::vector<int>* column_of_row) {
   const int n = static_cast<int>(cost.size());
   const int m = n == 0 ? 0 : static_cast<int>(cost[0].size());
-  constexpr std::int64_t kInfinite = std::numeric_limits<std::int64_t>::max() / 4;
-  std::vector<std::int64_t> u(static_cast<std::size_t>(n) + 1), v(static_cast<std::size_t>(m) + 1);
-  std::vector<int> row_of(static_cast<std::size_t>(m) + 1, 0), way(static_cast<std::size_t>(m) + 1, 0);
-  for (int i = 1; i <= n; ++i) {
-    row_of[0] = i;
-    int j0 = 0;
-    std::vector<std::int64_t> least(static_cast<std::size_t>(m) + 1, kInfinite);
-    std::vector<bool> used(static_cast<std::size_t>(m) + 1, false);
-    do {
-      used[j0] = true;
-      const int i0 = row_of[j0];
-      std::int64_t delta = kInfinite;
-      int j1 = 0;
-      for (int j = 1; j <= m; ++j) {
-        if (used[j]) continue;
-        const std::int64_t reduced = cost[i0 - 1][j - 1] - u[i0] - v[j];
-        if (reduced < least[j]) least[j] = reduced, way[j] = j0;
-        if (least[j] < delta) delta = least[j], j1 = j;
-      }
-      for (int j = 0; j <= m; ++j) {
-        if (used[j]) {
-          u[row_of[j]] += delta;
-          v[j] -= delta;
-        } else {
-          least[j] -= delta;
-        }
-      }
-      j0 = j1;
-    } while (row_of[j0] != 0);
-    do {
-      const int j1 = way[j0];
-      row_of[j0] = row_of[j1];
-      j0 = j1;
-    } while (j0 != 0);
-  }
+  const assignment::Solution<std::int64_t> solved =
+      assignment::Hungarian<std::int64_t>(n, m, [&](int i, int j) { return cost[i - 1][j - 1]; });
   column_of_row->assign(static_cast<std::size_t>(n), -1);
   std::int64_t total = 0;
-  for (int j = 1; j <= m; ++j)
-    if (row_of[j] != 0) {
-      (*column_of_row)[row_of[j] - 1] = j;
-      total += cost[row_of[j] - 1][j - 1];
-    }
+  for (int i = 1; i <= n; ++i) {
+    const int j = solved.column_of_row[i];
+    (*column_of_row)[i - 1] = j;
+    total += cost[i - 1][j - 1];
+  }
   return total;
 }
 
